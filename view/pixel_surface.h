@@ -1,0 +1,114 @@
+#pragma once
+// A paint surface that writes straight into a buffer of 32-bit pixels 0xFFRRGGBB (the layout of
+// Qt's QImage::Format_RGB32), clipped to the buffer. Fills and the horizontal and vertical lines
+// of the grid are written row by row; other lines follow Bresenham. It keeps the bounding
+// rectangle of every pixel it wrote since the last TakeDirty, so that the window puts only that
+// part of its image on the screen.
+
+#include "core/colour.h"
+#include "view/canvas_surface.h"
+#include "view/rect.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace quorvel {
+
+constexpr std::uint32_t PixelOf(TColor c) {
+    return 0xFF000000u | std::uint32_t(RedOf(c)) << 16 | std::uint32_t(GreenOf(c)) << 8 |
+           std::uint32_t(BlueOf(c));
+}
+constexpr TColor ColourOfPixel(std::uint32_t p) {
+    return MakeColor(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF));
+}
+
+class TPixelSurface final : public TCanvasSurface {
+public:
+    TPixelSurface() = default;
+    TPixelSurface(std::uint32_t* bits, int width, int height, int stridePixels) {
+        Attach(bits, width, height, stridePixels);
+    }
+
+    // Paints into this buffer from now on (a null buffer or a size of 0 clips everything). Brush,
+    // pen and current position stay; the dirty rectangle of the old buffer is dropped.
+    void Attach(std::uint32_t* bits, int width, int height, int stridePixels);
+
+    void SetBrushColor(TColor colour) override { Brush = PixelOf(colour); }
+    void FillRect(int left, int top, int right, int bottom) override {
+        Fill(left, top, right, bottom, Brush);
+    }
+
+    void SetPenColor(TColor colour) override { Pen = PixelOf(colour); }
+    // A pen of width w draws a w x w square along the line; widths below 1 draw 1 pixel wide.
+    void SetPenWidth(int width) override { PenWidth = std::max(width, 1); }
+    void MoveTo(int x, int y) override {
+        PenX = x;
+        PenY = y;
+    }
+    void LineTo(int x, int y) override;
+
+    int Width() const override { return PixelWidth; }
+    int Height() const override { return PixelHeight; }
+
+    // Everything written since the last call (empty if nothing was); starts afresh.
+    TRect TakeDirty() { return std::exchange(Dirty, TRect{}); }
+
+private:
+    // Coordinates are 64-bit so that a pen square around any int position cannot overflow.
+    void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+              std::uint32_t pixel);
+    void SlantedLine(int x0, int y0, int x1, int y1);
+
+    // The pen square around a point covers [p - PenBefore(), p + PenAfter()) on both axes.
+    int PenBefore() const { return (PenWidth - 1) / 2; }
+    int PenAfter() const { return PenWidth - PenBefore(); }
+
+    std::uint32_t* Bits = nullptr;
+    int PixelWidth = 0, PixelHeight = 0, Stride = 0;
+    std::uint32_t Brush = PixelOf(clWhite);
+    std::uint32_t Pen = PixelOf(clBlack);
+    int PenWidth = 1;
+    int PenX = 0, PenY = 0;
+    TRect Dirty;
+};
+
+inline void TPixelSurface::Fill(std::int64_t left, std::int64_t top, std::int64_t right,
+                                std::int64_t bottom, std::uint32_t pixel) {
+    const int l = int(std::clamp<std::int64_t>(left, 0, PixelWidth));
+    const int r = int(std::clamp<std::int64_t>(right, 0, PixelWidth));
+    const int t = int(std::clamp<std::int64_t>(top, 0, PixelHeight));
+    const int b = int(std::clamp<std::int64_t>(bottom, 0, PixelHeight));
+    if (l >= r || t >= b) return;
+    for (int y = t; y < b; ++y) {
+        std::uint32_t* row = Bits + std::ptrdiff_t(y) * Stride;
+        std::fill(row + l, row + r, pixel);
+    }
+    Dirty = Union(Dirty, {l, t, r, b});
+}
+
+inline void TPixelSurface::LineTo(int x, int y) {
+    const int x0 = std::exchange(PenX, x);
+    const int y0 = std::exchange(PenY, y);
+    if (x0 == x && y0 == y) return;
+    if (y0 != y && x0 != x) return SlantedLine(x0, y0, x, y);
+
+    // A horizontal or vertical line covers [low, high) along its axis: the start up to, not
+    // including, the end. With the pen square around each pixel that makes one rectangle.
+    const bool horizontal = y0 == y;
+    const std::int64_t from = horizontal ? x0 : y0;
+    const std::int64_t to = horizontal ? x : y;
+    const std::int64_t at = horizontal ? y : x;
+    const std::int64_t low = (from < to ? from : to + 1) - PenBefore();
+    const std::int64_t high = (from < to ? to : from + 1) - 1 + PenAfter();
+    const std::int64_t near = at - PenBefore();
+    const std::int64_t far = at + PenAfter();
+    if (horizontal) {
+        Fill(low, near, high, far, Pen);
+    } else {
+        Fill(near, low, far, high, Pen);
+    }
+}
+
+} // namespace quorvel
