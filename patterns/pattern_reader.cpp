@@ -1,0 +1,95 @@
+#include "patterns/pattern_reader.h"
+
+#include "patterns/pattern_error.h"
+#include "patterns/pattern_layout.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <sys/types.h>
+
+namespace quorvel {
+namespace {
+
+static_assert(sizeof(off_t) >= 8, "record positions need 64-bit file offsets");
+
+// The file as a buffered stream of records; closed on every way out.
+class TRecordReader {
+public:
+    explicit TRecordReader(const std::filesystem::path& path)
+        : Path(path), File(std::fopen(path.c_str(), "rb")) {
+        if (!File) ThrowFileError("open", Path, errno);
+    }
+
+    // False at the end of the file; 1..3 bytes left over never form a record.
+    bool Next(std::int32_t& value) {
+        TRecordBytes bytes;
+        if (std::fread(bytes.data(), 1, bytes.size(), File.get()) == bytes.size()) {
+            value = DecodeRecord(bytes);
+            return true;
+        }
+        if (std::ferror(File.get())) ThrowFileError("read", Path, errno);
+        return false;
+    }
+
+    std::int32_t NextHeaderRecord() {
+        std::int32_t value;
+        if (!Next(value)) throw TPatternFileError(ReadBeyondEndOfFile);
+        return value;
+    }
+
+    // A position past the end is allowed; the next read then finds the end.
+    void SeekRecord(std::int64_t record) {
+        if (fseeko(File.get(), static_cast<off_t>(record * RecordBytes), SEEK_SET) != 0)
+            ThrowFileError("read", Path, errno);
+    }
+
+private:
+    struct TCloser {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+
+    std::filesystem::path Path;
+    std::unique_ptr<std::FILE, TCloser> File;
+};
+
+void ReadCells(TRecordReader& file, std::int32_t maxX, std::int32_t maxY,
+               const TPatternPaintColours& colours, TBoard& board, const TAgePalette& palette,
+               TCellPaintSink& sink) {
+    // Only the part of the file's rectangle that lies on the board is read. Columns longer than
+    // the board's are read up to row 82 and the rest is skipped by seeking, so that the next
+    // column starts where the file puts it.
+    const int lastX = std::min<std::int32_t>(maxX, BoardMaxX);
+    const int lastY = std::min<std::int32_t>(maxY, BoardMaxY);
+    const bool longColumns = maxY > BoardMaxY;
+    for (int x = BoardMinX; x <= lastX; ++x) {
+        if (longColumns) file.SeekRecord(CellRecordIndex(x, BoardMinY, maxY));
+        for (int y = BoardMinY; y <= lastY; ++y) {
+            std::int32_t v;
+            if (!file.Next(v)) return;
+            board.Cells(x, y) = v;
+            if (v > 0)
+                sink.PaintCell(x, y, colours.ColourMode ? palette[v] : colours.CellColour);
+            else if (v == 0)
+                sink.PaintCell(x, y, colours.BackgroundColour);
+        }
+    }
+}
+
+} // namespace
+
+void ReadPattern(const std::filesystem::path& path, TPatternTarget& target, TBoard& board,
+                 const TAgePalette& palette, TCellPaintSink& sink) {
+    TRecordReader file(path);
+    std::int32_t maxX;
+    if (!file.Next(maxX)) return;
+    const std::int32_t maxY = file.NextHeaderRecord();
+    for (int s = 0; s < RuleSliderCount; ++s)
+        target.SetRulePosition(static_cast<TRuleSlider>(s), file.NextHeaderRecord());
+    for (int f = 0; f < PatternFlagCount; ++f)
+        target.SetFlag(static_cast<TPatternFlag>(f), file.NextHeaderRecord() == FlagChecked);
+    ReadCells(file, maxX, maxY, target.CurrentPaintColours(), board, palette, sink);
+}
+
+} // namespace quorvel
