@@ -1,0 +1,28 @@
+// The program body: the application titled "Quorvel 2.0", the main window, the two About boxes
+// created hidden after it, and the message loop. Closing the main window ends the program.
+
+#include "lang/form2.h"
+#include "lang/form3.h"
+#include "platform/application.h"
+#include "platform/fonts.h"
+#include "platform/primary_screen.h"
+#include "platform/shell_open.h"
+#include "ui/form1.h"
+
+int main(int argc, char** argv) {
+    using namespace quorvel;
+    TApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvel 2.0"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel 2.0"));
+    RegisterFontSubstitutes();
+
+    TCriticalMessageBox errorBox;
+    TForm1 form1({PrimaryScreenWidth(), &errorBox, &OpenWithDesktop});
+    errorBox.SetParent(&form1);
+    TForm2 form2(&OpenWithDesktop);
+    TForm3 form3(&OpenWithDesktop);
+    form1.SetAboutBoxes(&form2, &form3);
+
+    form1.show();
+    return application.exec();
+}

@@ -1,0 +1,79 @@
+// Starts the real program on an X display (run under xvfb-run), waits until its window shows
+// the board, saves a screenshot of the screen and closes the program again.
+// Usage: quorvel-smoke PROGRAM SCREENSHOT.png
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+// The board is silver after start-up, and on a 1024-pixel screen the window sits at the top-left
+// corner with the board panel 855 pixels wide; the status bar under the board is not silver.
+bool ShowsTheBoard(const QImage& screen) {
+    int silver = 0;
+    for (int x = 20; x < 800; x += 20)
+        for (int y = 60; y < 600; y += 20) silver += screen.pixelColor(x, y) == QColor(192, 192, 192);
+    return silver > 39 * 27 * 9 / 10;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: quorvel-smoke PROGRAM SCREENSHOT.png\n");
+        return 2;
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen->size() != QSize(1024, 768)) {
+        std::fprintf(stderr, "expected a 1024x768 screen, got %dx%d\n", screen->size().width(),
+                     screen->size().height());
+        return 1;
+    }
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QString::fromLocal8Bit(argv[1]), {});
+    if (!program.waitForStarted(10000)) {
+        std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+
+    QImage shot;
+    QElapsedTimer clock;
+    clock.start();
+    bool shown = false;
+    while (!shown && clock.elapsed() < 20000 && program.state() == QProcess::Running) {
+        QThread::msleep(250);
+        shot = screen->grabWindow(0).toImage();
+        shown = ShowsTheBoard(shot);
+    }
+    QThread::msleep(300); // let the last paints of the start-up land
+    shot = screen->grabWindow(0).toImage();
+    const bool stillRunning = program.state() == QProcess::Running;
+    program.terminate();
+    program.waitForFinished(5000);
+
+    if (!stillRunning) {
+        std::fprintf(stderr, "the program ended on its own\n");
+        return 1;
+    }
+    if (!shown) {
+        std::fprintf(stderr, "the board never showed\n");
+        shot.save(QString::fromLocal8Bit(argv[2]));
+        return 1;
+    }
+    if (!shot.copy(0, 0, 1024, 740).save(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}

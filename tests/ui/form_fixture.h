@@ -1,0 +1,52 @@
+#pragma once
+// A fresh main window for every test, on Qt's offscreen platform: the screen width is the
+// test's choice, the error box and the desktop's "open" verb are recorders.
+
+#include "platform/fonts.h"
+#include "platform/paint_box.h"
+#include "tests/support/recording_error_box.h"
+#include "ui/form1.h"
+#include "view/pixel_surface.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quorvel::testing {
+
+class TFormFixture : public ::testing::Test {
+protected:
+    // Builds the window (FormCreate runs in its constructor) and shows it.
+    TForm1& Open(int screenWidth = 1024) {
+        RegisterFontSubstitutes();
+        Form = std::make_unique<TForm1>(TFormEnvironment{
+            screenWidth, &Errors, [this](const QString& target) { Opened << target; }});
+        Form->show();
+        Settle();
+        return *Form;
+    }
+
+    // Lets posted work run: deferred paint events, queued flushes.
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+
+    // The colour of one pixel of the paint box's image.
+    TColor PixelAt(int x, int y) const {
+        return ColourOfPixel(Form->PaintBox1->Image().pixel(x, y));
+    }
+
+    // The colour at the middle of a cell's fill.
+    TColor CellColourOnScreen(int x, int y) const {
+        const TRect r = Form->Geometry().CellRect(x, y);
+        return PixelAt((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+
+    TRecordingErrorBox Errors;
+    QStringList Opened;
+    std::unique_ptr<TForm1> Form;
+};
+
+} // namespace quorvel::testing

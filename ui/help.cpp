@@ -1,0 +1,82 @@
+// Help: the hot-key pages that lie over the board, the help file handed to the desktop, and
+// the About box of the active language.
+
+#include "ui/form1.h"
+
+#include "lang/form2.h"
+#include "lang/form3.h"
+#include "lang/help_pages.h"
+#include "platform/colour.h"
+#include "platform/fonts.h"
+#include "platform/paint_box.h"
+#include "platform/panel.h"
+
+#include <QPlainTextEdit>
+
+namespace quorvel {
+
+void TForm1::BuildHelpPages() {
+    auto page = [this](THelpPage language, bool readOnly) {
+        auto* memo = new QPlainTextEdit(Panel1);
+        memo->hide();
+        memo->setFont(ToolkitFont(QStringLiteral("MS Sans Serif"), 13));
+        QPalette colours = memo->palette();
+        colours.setColor(QPalette::Base, ToQColor(clSilver));
+        colours.setColor(QPalette::Text, Qt::black);
+        memo->setPalette(colours);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setPlainText(HelpPageText(language));
+        memo->setReadOnly(readOnly);
+        memo->setToolTip(HelpPageHint(language));
+        return memo;
+    };
+    Memo1 = page(THelpPage::Ukrainian, true);
+    Memo2 = page(THelpPage::Russian, false); // edits last until the program ends
+    Memo3 = page(THelpPage::English, true);
+}
+
+// Stops a run first, whatever the language.
+void TForm1::SpeedButton10Click() {
+    SpeedButton7Click();
+    if (LanguageCode == "ua") {
+        Memo1->show();
+        Memo2->hide();
+        Memo3->hide();
+    } else if (LanguageCode == "ru") {
+        Memo2->show();
+        Memo1->hide();
+        Memo3->hide();
+    } else if (LanguageCode == "en") {
+        Memo3->show();
+        Memo2->hide();
+        Memo1->hide();
+    }
+}
+
+void TForm1::Help2Click() { SpeedButton10Click(); }
+
+// Hiding a page uncovers the board, which the paint event then rebuilds.
+void TForm1::Memo1Click() {
+    Memo1->hide();
+    PaintBox1->RequestPaintEvent();
+}
+void TForm1::Memo2Click() {
+    Memo2->hide();
+    PaintBox1->RequestPaintEvent();
+}
+void TForm1::Memo3Click() {
+    Memo3->hide();
+    PaintBox1->RequestPaintEvent();
+}
+
+// The desktop looks for the file in the working directory; whether it opens is its business.
+void TForm1::Contents1Click() { Environment.ShellOpen(QStringLiteral("Quorvel.chm")); }
+
+void TForm1::About1Click() {
+    if ((LanguageCode == "en" || LanguageCode == "ru") && AboutEnglish) AboutEnglish->exec();
+    if (LanguageCode == "ua" && AboutUkrainian) AboutUkrainian->exec();
+}
+
+} // namespace quorvel
