@@ -1,0 +1,97 @@
+#include "platform/paint_box.h"
+
+#include "platform/colour.h"
+#include "platform/panel.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace quorvel {
+
+namespace {
+
+TMouseEvent ToMouseEvent(const QMouseEvent& e, Qt::MouseButton button) {
+    const QPoint at = e.position().toPoint();
+    const Qt::MouseButtons down = e.buttons();
+    const Qt::KeyboardModifiers keys = e.modifiers();
+    return {at.x(),
+            at.y(),
+            button,
+            down.testFlag(Qt::LeftButton),
+            down.testFlag(Qt::RightButton),
+            down.testFlag(Qt::MiddleButton),
+            keys.testFlag(Qt::ShiftModifier),
+            keys.testFlag(Qt::ControlModifier),
+            keys.testFlag(Qt::AltModifier)};
+}
+
+} // namespace
+
+TPaintBox::TPaintBox(TPanel* panel)
+    : QWidget(panel), panel_(panel), image_(panel->ClientRect().size(), QImage::Format_RGB32) {
+    image_.fill(ToQColor(panel_->Color()));
+    setMouseTracking(true);
+    // Every pixel comes from the image, so Qt need not clear the area first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    panel->FillClientArea(this);
+    connect(panel, &TPanel::colorChanged, this, &TPaintBox::RequestPaintEvent);
+}
+
+void TPaintBox::RequestPaintEvent() {
+    if (paintEventPending_) return;
+    paintEventPending_ = true;
+    QMetaObject::invokeMethod(this, &TPaintBox::RunPaintEvent, Qt::QueuedConnection);
+}
+
+void TPaintBox::RunPaintEvent() {
+    paintEventPending_ = false;
+    image_.fill(ToQColor(panel_->Color()));
+    if (onPaint_) onPaint_();
+    update();
+}
+
+void TPaintBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    for (const QRect& r : event->region()) painter.drawImage(r, image_, r);
+}
+
+void TPaintBox::resizeEvent(QResizeEvent*) {
+    if (image_.size() != size()) {
+        image_ = QImage(size(), QImage::Format_RGB32);
+        image_.fill(ToQColor(panel_->Color()));
+        emit imageReallocated();
+    }
+    RequestPaintEvent();
+}
+
+void TPaintBox::showEvent(QShowEvent*) {
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    RequestPaintEvent();
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+    if (onMouseDown_) onMouseDown_(ToMouseEvent(*event, event->button()));
+}
+
+// The old toolkit reports the second press of a double click as a press like any other.
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+    if (onMouseMove_) onMouseMove_(ToMouseEvent(*event, Qt::NoButton));
+}
+
+void TPaintBox::SetPopupMenu(QMenu* menu) {
+    popupMenu_ = menu;
+}
+
+void TPaintBox::contextMenuEvent(QContextMenuEvent* event) {
+    if (popupMenu_) popupMenu_->popup(event->globalPos());
+}
+
+} // namespace quorvel

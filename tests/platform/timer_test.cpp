@@ -1,0 +1,59 @@
+#include "platform/timer.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
+
+namespace quorvel {
+namespace {
+
+TEST(Timer, EnabledStartsAndStopsTicksAndEachTickRunsTheHandlerOnce) {
+    TTimer timer;
+    int ticks = 0;
+    timer.SetOnTimer([&] { ++ticks; });
+    timer.SetInterval(1);
+    EXPECT_FALSE(timer.Enabled());
+
+    timer.SetEnabled(true);
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000));
+
+    timer.SetEnabled(false);
+    const int stoppedAt = ticks;
+    QTest::qWait(20);
+    EXPECT_EQ(ticks, stoppedAt);
+}
+
+TEST(Timer, ANewIntervalRestartsTheCountdownAndAnEqualOneDoesNot) {
+    TTimer timer;
+    timer.SetInterval(10000);
+    timer.SetEnabled(true);
+    QThread::msleep(50);
+    EXPECT_LE(timer.RemainingTime(), 9950);
+
+    timer.SetEnabled(true); // enabling a running timer is no restart either
+    timer.SetInterval(10000);
+    EXPECT_LE(timer.RemainingTime(), 9950);
+
+    timer.SetInterval(20000);
+    EXPECT_EQ(timer.Interval(), 20000);
+    EXPECT_GT(timer.RemainingTime(), 19950);
+}
+
+TEST(Timer, TicksDoNotPileUpBehindASlowHandler) {
+    TTimer timer;
+    int ticks = 0;
+    timer.SetOnTimer([&] {
+        if (++ticks == 1) QThread::msleep(100); // twenty intervals
+    });
+    timer.SetInterval(5);
+    timer.SetEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 1; }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_LE(ticks, 2);
+}
+
+} // namespace
+} // namespace quorvel
