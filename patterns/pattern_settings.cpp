@@ -3,14 +3,8 @@
 namespace quorvel {
 
 std::int32_t& RuleValue(TRuleSet& rules, TRuleSlider which) {
-    switch (which) {
-    case TRuleSlider::BirthNeighbours:
-        return rules.BirthNeighbours;
-    case TRuleSlider::DeadAbove:
-        return rules.DeadAbove;
-    case TRuleSlider::DeadBelow:
-        break;
-    }
+    if (which == TRuleSlider::BirthNeighbours) return rules.BirthNeighbours;
+    if (which == TRuleSlider::DeadAbove) return rules.DeadAbove;
     return rules.DeadBelow;
 }
 
