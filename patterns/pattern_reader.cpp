@@ -4,6 +4,8 @@
 #include "patterns/pattern_layout.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -14,7 +16,7 @@ namespace {
 
 static_assert(sizeof(off_t) >= 8, "record positions need 64-bit file offsets");
 
-// The file as a buffered stream of records; closed on every way out.
+// The file as a buffered stream of records, read a column at a time; closed on every way out.
 class TRecordReader {
 public:
     explicit TRecordReader(const std::filesystem::path& path)
@@ -22,16 +24,19 @@ public:
         if (!File) ThrowFileError("open", Path, errno);
     }
 
-    // False at the end of the file; 1..3 bytes left over never form a record.
-    bool Next(std::int32_t& value) {
-        TRecordBytes bytes;
-        if (std::fread(bytes.data(), 1, bytes.size(), File.get()) == bytes.size()) {
-            value = DecodeRecord(bytes);
-            return true;
-        }
-        if (std::ferror(File.get())) ThrowFileError("read", Path, errno);
-        return false;
+    // Reads up to `count` whole records (at most one column) and returns how many it got:
+    // fewer only at the end of the file, where 1..3 bytes left over never form a record.
+    std::size_t Read(std::int32_t* records, std::size_t count) {
+        assert(count <= BoardRows);
+        std::array<TRecordBytes, BoardRows> bytes;
+        static_assert(sizeof(bytes) == BoardRows * RecordBytes);
+        const std::size_t got = std::fread(bytes.data(), RecordBytes, count, File.get());
+        if (got < count && std::ferror(File.get())) ThrowFileError("read", Path, errno);
+        for (std::size_t i = 0; i < got; ++i) records[i] = DecodeRecord(bytes[i]);
+        return got;
     }
+
+    bool Next(std::int32_t& value) { return Read(&value, 1) == 1; }
 
     std::int32_t NextHeaderRecord() {
         std::int32_t value;
@@ -63,17 +68,22 @@ void ReadCells(TRecordReader& file, std::int32_t maxX, std::int32_t maxY,
     const int lastX = std::min<std::int32_t>(maxX, BoardMaxX);
     const int lastY = std::min<std::int32_t>(maxY, BoardMaxY);
     const bool longColumns = maxY > BoardMaxY;
+    if (lastY < BoardMinY) return;
+    const auto rows = static_cast<std::size_t>(lastY - BoardMinY + 1);
+    std::array<std::int32_t, BoardRows> column;
     for (int x = BoardMinX; x <= lastX; ++x) {
         if (longColumns) file.SeekRecord(CellRecordIndex(x, BoardMinY, maxY));
-        for (int y = BoardMinY; y <= lastY; ++y) {
-            std::int32_t v;
-            if (!file.Next(v)) return;
+        const std::size_t got = file.Read(column.data(), rows);
+        for (std::size_t i = 0; i < got; ++i) {
+            const int y = BoardMinY + static_cast<int>(i);
+            const std::int32_t v = column[i];
             board.Cells(x, y) = v;
             if (v > 0)
                 sink.PaintCell(x, y, colours.ColourMode ? palette[v] : colours.CellColour);
             else if (v == 0)
                 sink.PaintCell(x, y, colours.BackgroundColour);
         }
+        if (got < rows) return; // the file ended
     }
 }
 
