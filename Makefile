@@ -27,6 +27,7 @@ run: build
 
 bench: build
 	./$(BUILD)/bench/quorvel-bench
+	./$(BUILD)/bench/quorvel-window-bench
 
 $(ASAN_BUILD)/build.ninja: | deps
 	$(CONFIGURE) -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON

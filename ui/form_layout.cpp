@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -144,6 +145,13 @@ void TForm1::BuildControls() {
     PageControl1 = new QTabWidget(Panel7);
     PageControl1->setGeometry(0, 128, ColumnWidth, 233);
     PageControl1->tabBar()->setFont(ToolkitFont(WindowFontFamily, 9));
+    // The three tabs share the column's 159 pixels, as the old toolkit's narrow tabs did.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 2px 5px; margin-top: 2px; border: 1px solid #a0a0a0;"
+        " border-bottom: none; border-top-left-radius: 2px; border-top-right-radius: 2px;"
+        " background: #e4e4e4; }"
+        "QTabBar::tab:selected { margin-top: 0px; background: #f6f6f6; }"));
     Panel3 = MakePage(PageControl1, TabSheet1, QStringLiteral("Main"));
     Panel2 = MakePage(PageControl1, TabSheet2, QStringLiteral("Color"));
     Panel4 = MakePage(PageControl1, TabSheet3, QStringLiteral("Rules  "));
