@@ -10,11 +10,6 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 
-constexpr TRect Intersection(const TRect& a, const TRect& b) {
-    return {a.Left > b.Left ? a.Left : b.Left, a.Top > b.Top ? a.Top : b.Top,
-            a.Right < b.Right ? a.Right : b.Right, a.Bottom < b.Bottom ? a.Bottom : b.Bottom};
-}
-
 // The smallest rectangle holding both; an empty one adds nothing.
 constexpr TRect Union(const TRect& a, const TRect& b) {
     if (a.Empty()) return b;
