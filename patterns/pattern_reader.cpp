@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <fcntl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace quorvel {
 namespace {
@@ -20,9 +22,7 @@ static_assert(sizeof(off_t) >= 8, "record positions need 64-bit file offsets");
 class TRecordReader {
 public:
     explicit TRecordReader(const std::filesystem::path& path)
-        : Path(path), File(std::fopen(path.c_str(), "rb")) {
-        if (!File) ThrowFileError("open", Path, errno);
-    }
+        : Path(path), File(Open(path)) {}
 
     // Reads up to `count` whole records (at most one column) and returns how many it got:
     // fewer only at the end of the file, where 1..3 bytes left over never form a record.
@@ -51,6 +51,20 @@ public:
     }
 
 private:
+    // Opened without blocking, so that a named pipe with no writer reads as an empty file
+    // instead of freezing the program; regular files read as ever.
+    static std::FILE* Open(const std::filesystem::path& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) ThrowFileError("open", path, errno);
+        std::FILE* file = ::fdopen(fd, "rb");
+        if (!file) {
+            const int error = errno;
+            ::close(fd);
+            ThrowFileError("open", path, error);
+        }
+        return file;
+    }
+
     struct TCloser {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };

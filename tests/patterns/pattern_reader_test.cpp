@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <fstream>
 
@@ -319,6 +321,15 @@ TEST_F(PatternReaderTest, FailuresNameTheFileAndTheReason) {
     } catch (const TPatternFileError& e) {
         EXPECT_THAT(e.what(), HasSubstr("file \"" + folder.Path.string() + "\". "));
     }
+    EXPECT_TRUE(target.Calls.empty());
+    ExpectBoardUntouched();
+}
+
+// A named pipe nobody writes to must not freeze the program: it reads as an empty file.
+TEST_F(PatternReaderTest, NamedPipeWithoutWriterReadsAsEmpty) {
+    const std::filesystem::path pipe = folder / "pipe.quorvel";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ReadPattern(pipe, target, board, palette, sink);
     EXPECT_TRUE(target.Calls.empty());
     ExpectBoardUntouched();
 }
