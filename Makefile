@@ -37,5 +37,10 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE nosan
 
+# Starts the real program under Xvfb and keeps its picture for the README.
+screenshot: build
+	ctest --test-dir $(BUILD) -R smoke_xvfb --output-on-failure
+	mkdir -p docs && cp $(BUILD)/screenshot.png docs/screenshot.png
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
