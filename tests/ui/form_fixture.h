@@ -20,11 +20,17 @@ class TFormFixture : public ::testing::Test {
 protected:
     // Builds the window (FormCreate runs in its constructor) and shows it.
     TForm1& Open(int screenWidth = 1024) {
+        Build(screenWidth);
+        Form->show();
+        Settle();
+        return *Form;
+    }
+
+    // Builds the window without showing it, for what happens at the first showing.
+    TForm1& Build(int screenWidth = 1024) {
         RegisterFontSubstitutes();
         Form = std::make_unique<TForm1>(TFormEnvironment{
             screenWidth, &Errors, [this](const QString& target) { Opened << target; }});
-        Form->show();
-        Settle();
         return *Form;
     }
 
