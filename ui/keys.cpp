@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace quorvel {
 
@@ -28,10 +29,14 @@ constexpr int VkNumpad0 = 96;
 int VirtualKeyOf(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VkReturn;
-    case Qt::Key_Escape: return VkEscape;
-    case Qt::Key_Space: return VkSpace;
-    default: break;
+    case Qt::Key_Enter:
+        return VkReturn;
+    case Qt::Key_Escape:
+        return VkEscape;
+    case Qt::Key_Space:
+        return VkSpace;
+    default:
+        break;
     }
     if (event.modifiers() & Qt::KeypadModifier && event.key() >= Qt::Key_0 &&
         event.key() <= Qt::Key_9)
@@ -39,9 +44,13 @@ int VirtualKeyOf(const QKeyEvent& event) {
     return 0;
 }
 
-void Flip(TCheckBox* box) { box->SetChecked(!box->Checked()); }
+void Flip(TCheckBox* box) {
+    box->SetChecked(!box->Checked());
+}
 
-void MoveBy(TTrackBar* bar, int delta) { bar->SetPosition(bar->Position() + delta); }
+void MoveBy(TTrackBar* bar, int delta) {
+    bar->SetPosition(bar->Position() + delta);
+}
 
 // One row of the character table: the Latin letter in both cases and the Cyrillic letter of the
 // same key on the Ukrainian layout, in both cases. '+' and '-' have no other forms.
@@ -96,10 +105,18 @@ void TForm1::BuildShortcuts() {
     qApp->installEventFilter(this);
 }
 
-void TForm1::Action1Execute() { SpeedButton2Click(); }
-void TForm1::Action2Execute() { Button1Click(); }
-void TForm1::Action3Execute() { Contents1Click(); }
-void TForm1::Action4Execute() { SpeedButton1Click(); }
+void TForm1::Action1Execute() {
+    SpeedButton2Click();
+}
+void TForm1::Action2Execute() {
+    Button1Click();
+}
+void TForm1::Action3Execute() {
+    Contents1Click();
+}
+void TForm1::Action4Execute() {
+    SpeedButton1Click();
+}
 
 void TForm1::StartStopToggle() {
     if (!SpeedButton6->isHidden())
@@ -110,10 +127,17 @@ void TForm1::StartStopToggle() {
 
 void TForm1::FormKeyDown(int virtualKey) {
     switch (virtualKey) {
-    case VkReturn: StartStopToggle(); return;
-    case VkEscape: Button1Click(); return;
-    case VkSpace: SpeedButton8Click(); return;
-    default: break;
+    case VkReturn:
+        StartStopToggle();
+        return;
+    case VkEscape:
+        Button1Click();
+        return;
+    case VkSpace:
+        SpeedButton8Click();
+        return;
+    default:
+        break;
     }
     // The keypad's layout is the neighbour block's: 7 8 9 is the top row.
     static constexpr TNeighbour keypad[] = {SW, S, SE, W, C, E, NW, N, NE};
@@ -135,8 +159,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         const bool here = focus ? watched == focus && focus->window() == this : watched == this;
         if (here) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
-            RunEvent([this, &key] {
-                if (const int vk = VirtualKeyOf(key)) FormKeyDown(vk);
+            const int vk = VirtualKeyOf(key);
+            // Enter presses a focused push button and goes no further, before the window's
+            // own handlers see it.
+            if (auto* button = qobject_cast<QPushButton*>(focus); button && vk == VkReturn) {
+                button->click();
+                return true;
+            }
+            RunEvent([this, &key, vk] {
+                if (vk) FormKeyDown(vk);
                 const QString text = key.text();
                 if (!text.isEmpty()) FormKeyPress(text.toUcs4().value(0));
             });
@@ -146,7 +177,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const std::pair<QPlainTextEdit*, void (TForm1::*)()> pages[] = {
-            {Memo1, &TForm1::Memo1Click}, {Memo2, &TForm1::Memo2Click}, {Memo3, &TForm1::Memo3Click}};
+            {Memo1, &TForm1::Memo1Click},
+            {Memo2, &TForm1::Memo2Click},
+            {Memo3, &TForm1::Memo3Click}};
         for (const auto& [memo, click] : pages)
             if (memo && watched == memo->viewport()) Handler(click)();
     }
