@@ -43,8 +43,8 @@ inline TObservation Differences(const TObservation& before, const TObservation& 
 
 class TCommandsFixture : public TFormFixture {
 protected:
-    TForm1& OpenWindow() {
-        TForm1& form = Open(1024);
+    TForm1& OpenWindow(int screenWidth = 1024) {
+        TForm1& form = Open(screenWidth);
         auto record = [this](const QString& target) { Opened << target; };
         AboutEnglish = std::make_unique<TForm2>(record);
         AboutUkrainian = std::make_unique<TForm3>(record);
