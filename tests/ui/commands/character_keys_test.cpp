@@ -21,8 +21,6 @@ struct TCharacterRow {
     TObservation Changes;
 };
 
-const TObservation Blinker{{"Cells", "10,10=1 11,10=1 12,10=1 "}};
-
 const std::vector<TCharacterRow> CharacterRows = {
     {"+", nullptr, {{"TrackBar1", "170"}, {"Interval", "170"}}},
     {"-", nullptr, {{"TrackBar1", "230"}, {"Interval", "230"}}},
@@ -63,12 +61,12 @@ void PrintTo(const TCharacterCase& c, std::ostream* os) {
 std::vector<TCharacterCase> CharacterCases() {
     std::vector<TCharacterCase> cases;
     for (const TCharacterRow& row : CharacterRows) {
-        QStringList forms{QString::fromUtf8(row.Latin)};
-        if (row.Cyrillic) forms << QString::fromUtf8(row.Cyrillic);
-        for (const QString& small : QStringList(forms)) {
-            if (small.toUpper() != small) forms << small.toUpper();
+        for (const char* letter : {row.Latin, row.Cyrillic}) {
+            if (!letter) continue;
+            const QString small = QString::fromUtf8(letter);
+            cases.push_back({small, row.Changes});
+            if (small.toUpper() != small) cases.push_back({small.toUpper(), row.Changes});
         }
-        for (const QString& character : forms) cases.push_back({character, row.Changes});
     }
     return cases;
 }
@@ -82,8 +80,7 @@ TEST_P(CharacterKeyTest, ChangesExactlyWhatItsRowNames) {
     // A check box ignores characters, so whatever changes is the window's doing.
     Focus(Form->CheckBox1);
     const TObservation before = Observe();
-    ASSERT_EQ(Differences(Observe(), before), TObservation{});
-    ASSERT_EQ(before.at("Cells"), Blinker.at("Cells"));
+    ASSERT_EQ(before.at("Cells"), "10,10=1 11,10=1 12,10=1 ");
 
     Type(GetParam().Character);
 

@@ -41,8 +41,9 @@ inline TObservation Differences(const TObservation& before, const TObservation& 
     return changed;
 }
 
+// The helpers are public so that tables of cases can drive the window through them.
 class TCommandsFixture : public TFormFixture {
-protected:
+public:
     TForm1& OpenWindow(int screenWidth = 1024) {
         TForm1& form = Open(screenWidth);
         auto record = [this](const QString& target) { Opened << target; };
@@ -60,13 +61,6 @@ protected:
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         return form;
-    }
-
-    void TearDown() override {
-        // A box left open by a failed check must not block the next test.
-        for (QDialog* box : {static_cast<QDialog*>(AboutEnglish.get()),
-                             static_cast<QDialog*>(AboutUkrainian.get())})
-            if (box) box->close();
     }
 
     // The control a key goes to: the focused one, or the window when nothing has the focus.
@@ -171,6 +165,14 @@ protected:
             {"Window", flag(f.isVisible())},
             {"Errors", number(Errors.Messages.size())},
         };
+    }
+
+protected:
+    void TearDown() override {
+        // A box left open by a failed check must not block the next test.
+        for (QDialog* box : {static_cast<QDialog*>(AboutEnglish.get()),
+                             static_cast<QDialog*>(AboutUkrainian.get())})
+            if (box) box->close();
     }
 
     int OpenAsked = 0;

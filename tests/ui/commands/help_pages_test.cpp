@@ -33,10 +33,7 @@ void PrintTo(const TShowPath& p, std::ostream* os) {
     *os << p.Name;
 }
 
-class HelpPageShowTest : public HelpPageTest, public ::testing::WithParamInterface<TShowPath> {
-public:
-    void TypeI() { Type(QStringLiteral("i")); }
-};
+class HelpPageShowTest : public HelpPageTest, public ::testing::WithParamInterface<TShowPath> {};
 
 TEST_P(HelpPageShowTest, StopsTheRunAndShowsThePageOfTheLanguage) {
     OpenWindow();
@@ -59,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QTest::mouseClick(f.SpeedButton10, Qt::LeftButton);
                   }},
         TShowPath{"Help2", [](TCommandsFixture&, TForm1& f) { f.Help2->Action()->trigger(); }},
-        TShowPath{"KeyI",
-                  [](TCommandsFixture& t, TForm1&) { static_cast<HelpPageShowTest&>(t).TypeI(); }}),
+        TShowPath{"KeyI", [](TCommandsFixture& t, TForm1&) { t.Type(QStringLiteral("i")); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(HelpPageTest, StopsARunFromTheStartButtonAndSwapsThePairBack) {
