@@ -89,6 +89,10 @@ struct TFillCase {
     int FirstY, LastY; // and down
 };
 
+void PrintTo(const TFillCase& c, std::ostream* os) {
+    *os << "screen " << c.ScreenWidth;
+}
+
 const TFillCase FillCases[] = {
     {1280, 2, 1, 6, 9, 1, 4},   // size 5, gap 0
     {800, 3, 2, 15, 20, 8, 13}, // size 7, gap 0

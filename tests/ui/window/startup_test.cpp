@@ -31,6 +31,10 @@ struct TScreenCase {
     TCellGeometry Geometry;
 };
 
+void PrintTo(const TScreenCase& c, std::ostream* os) {
+    *os << "screen " << c.ScreenWidth;
+}
+
 const TScreenCase ScreenCases[] = {
     {800, QSize(800, 572), std::nullopt, 631, {7, 0}},
     {1024, QSize(1024, 740), std::nullopt, 855, {10, 1}},

@@ -65,6 +65,10 @@ struct TMaskCase {
     int Dx, Dy; // where the counted cell lies, seen from the cell it counts for
 };
 
+void PrintTo(const TMaskCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 const TMaskCase MaskCases[] = {
     {"NW", &TForm1::CheckBox3, -1, -1}, {"N", &TForm1::CheckBox4, 0, -1},
     {"NE", &TForm1::CheckBox5, 1, -1},  {"W", &TForm1::CheckBox14, -1, 0},
@@ -102,6 +106,10 @@ struct TRuleCase {
     const char* Born;
 };
 
+void PrintTo(const TRuleCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 const TRuleCase RuleCases[] = {
     {"StartRule", 3, 3, 2, "3", "2"},
     {"BornWithTwo", 2, 3, 2, "5", "4"},  // the four diagonal corners; the centre lives on
@@ -135,6 +143,10 @@ struct TPaintCase {
     TColor Centre; // at (10, 10), living on
     TColor Dying;  // at (10, 9)
 };
+
+void PrintTo(const TPaintCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 const TPaintCase PaintCases[] = {
     {"AsBuilt", [](TForm1&) {}, clBlack, clBlack, clSilver},
