@@ -302,6 +302,10 @@ void TForm1::BuildMenus() {
     Stop2 = AddItem(PopupMenu1, QStringLiteral("Stop"), StopPicture());
     Clear2 = AddItem(PopupMenu1, QStringLiteral("Clear"), EmptySquarePicture());
     PaintBox1->SetPopupMenu(PopupMenu1);
+
+    // Drop-down menus are windows of their own and do not inherit the window's font.
+    for (QMenu* menu : {File1, G1, Options1, Languige1, imeLow1, Help1, PopupMenu1})
+        menu->setFont(font());
 }
 
 int TForm1::ClientWidth() const { return width(); }
