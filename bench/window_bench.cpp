@@ -55,7 +55,7 @@ void BM_WindowRunAtFastestSpeed(benchmark::State& state) {
         const std::int32_t before = form->Generation;
         QElapsedTimer clock;
         QEventLoop loop;
-        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(3000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         form->Button2Click();
         clock.start();
         loop.exec();
