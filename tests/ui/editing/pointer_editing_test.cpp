@@ -180,6 +180,10 @@ TEST_P(DragTest, EveryCellPassedOverTakesWhatThePressDid) {
     EXPECT_EQ(Form->Board.Cells(5, 5), 0) << "only the row the pointer passed";
 }
 
+void PrintTo(const TDragCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Drags, DragTest, ::testing::ValuesIn(DragCases),
                          [](const auto& info) { return info.param.Name; });
 
