@@ -12,9 +12,11 @@
 #include "platform/status_bar.h"
 #include "platform/timer.h"
 
+#include <QLineEdit>
 #include <QMenu>
 
 #include <string>
+#include <tuple>
 
 namespace quorvel::testing {
 namespace {
@@ -99,6 +101,20 @@ TEST_F(PointerEditingTest, PressErasesALivingCellOfAnyAge) {
     EXPECT_EQ(Form->DragMode, TDragMode::Erase);
 }
 
+// A value below 0 comes only from a pattern file; a press leaves it and the drag mode alone.
+TEST_F(PointerEditingTest, PressOnANegativeValueChangesNothing) {
+    OpenBoard();
+    for (const TDragMode mode : {TDragMode::Put, TDragMode::Erase}) {
+        Living({{4, 5}}, -1);
+        Form->DragMode = mode;
+        const QImage picture = Form->PaintBox1->Image().copy();
+        Pointer->Click(At(4, 5));
+        EXPECT_EQ(Form->Board.Cells(4, 5), -1);
+        EXPECT_EQ(Form->DragMode, mode);
+        EXPECT_EQ(Form->PaintBox1->Image(), picture);
+    }
+}
+
 TEST_F(PointerEditingTest, DoubleClickPutsAnEmptyCellAndErasesItAgain) {
     OpenBoard();
     Pointer->DoubleClick(At(6, 6));
@@ -167,6 +183,13 @@ TEST_P(DragTest, EveryCellPassedOverTakesWhatThePressDid) {
     Form->Board.Cells(7, 4) = 13;
     Form->Board.Cells(9, 4) = 2; // beyond the drag's end
     Form->Button4->Click();
+    // What editing leaves alone: the step's marks and figures, and DrawCell's inputs.
+    Form->Board.BornMarks(4, 4) = 1;
+    Form->Board.DyingMarks(5, 4) = 1;
+    const TBoard before = Form->Board;
+    const auto figures =
+        std::tuple(Form->Generation, Form->Edit1->text(), Form->Edit2->text(), Form->Edit3->text());
+    const auto drawCellInputs = std::tuple(Form->CurX, Form->CurY, Form->DrawColour);
 
     Pointer->Press(At(3, 4));
     for (int x = 4; x <= 8; ++x) Pointer->Move(At(x, 4));
@@ -178,6 +201,12 @@ TEST_P(DragTest, EveryCellPassedOverTakesWhatThePressDid) {
     }
     EXPECT_EQ(Form->Board.Cells(9, 4), 2);
     EXPECT_EQ(Form->Board.Cells(5, 5), 0) << "only the row the pointer passed";
+    EXPECT_EQ(Form->Board.BornMarks.Data, before.BornMarks.Data);
+    EXPECT_EQ(Form->Board.DyingMarks.Data, before.DyingMarks.Data);
+    EXPECT_EQ(
+        std::tuple(Form->Generation, Form->Edit1->text(), Form->Edit2->text(), Form->Edit3->text()),
+        figures);
+    EXPECT_EQ(std::tuple(Form->CurX, Form->CurY, Form->DrawColour), drawCellInputs);
 }
 
 void PrintTo(const TDragCase& c, std::ostream* os) {
