@@ -36,8 +36,9 @@ public:
 private:
     void Send(QTest::MouseAction action, QPoint at, Qt::MouseButton button,
               Qt::KeyboardModifiers keys) {
-        // QTest takes a null window position for "the middle of the window"; the paint box
-        // lies inside the window's bevels and below its menu bar, so its pixels never map there.
+        // QTest takes a null window position for "the middle of the window". The paint box lies
+        // inside the panel's bevels and below the menu bar, so only a position above and left of
+        // it, at minus its offset in the window, maps there.
         const QPoint inWindow = Box->mapTo(Box->window(), at);
         Q_ASSERT(!inWindow.isNull());
         const TQuietOutsideWindow quiet;
