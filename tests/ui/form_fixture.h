@@ -2,6 +2,7 @@
 // A fresh main window for every test, on Qt's offscreen platform: the screen width is the
 // test's choice, the error box and the desktop's "open" verb are recorders.
 
+#include "platform/color_box.h"
 #include "platform/fonts.h"
 #include "platform/paint_box.h"
 #include "tests/support/recording_error_box.h"
@@ -32,6 +33,15 @@ protected:
         Form = std::make_unique<TForm1>(TFormEnvironment{
             screenWidth, &Errors, [this](const QString& target) { Opened << target; }});
         return *Form;
+    }
+
+    // A choice in a colour box's drop-down list as the user makes it: the selection moves, then
+    // the box reports the choice.
+    static void ChooseColour(TColorBox* box, TColor colour) {
+        const int index = box->findData(QVariant::fromValue(colour));
+        ASSERT_GE(index, 0);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
     }
 
     // Lets posted work run: deferred paint events, queued flushes.

@@ -33,15 +33,6 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     }
 
-    // A choice in the drop-down list as the user makes it: the selection moves, then the box
-    // reports the choice.
-    static void ChooseColour(TColorBox* box, TColor colour) {
-        const int index = box->findData(QVariant::fromValue(colour));
-        ASSERT_GE(index, 0);
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-
     // The colours the four boxes hold: grid, cells, background, born cells.
     std::array<TColor, 4> Boxes() const {
         return {Form->GridColour(), Form->CellColour(), Form->BackgroundColour(),

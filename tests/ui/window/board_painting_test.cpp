@@ -22,15 +22,6 @@
 namespace quorvel::testing {
 namespace {
 
-// A choice in the drop-down list as the user makes it: the selection moves, then the box
-// reports the choice.
-void ChooseColour(TColorBox* box, TColor colour) {
-    const int index = box->findData(QVariant::fromValue(colour));
-    ASSERT_GE(index, 0);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
 std::string Hex(TColor c) {
     char text[16];
     std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(c));
