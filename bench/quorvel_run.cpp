@@ -8,6 +8,7 @@
 #include "patterns/pattern_reader.h"
 #include "patterns/pattern_writer.h"
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace quorvel {
 namespace {
@@ -55,9 +57,13 @@ int Run(const char* input, std::int64_t generations, const char* output) {
     if (output) WritePattern(output, settings.Settings, board);
     const auto nsPerStep =
         std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / generations;
-    std::printf("generations=%lld live=%d born=%d generation=%d ns_per_step=%lld\n",
-                static_cast<long long>(generations), report.LiveCount, report.BornCount,
-                report.ShownGeneration, static_cast<long long>(nsPerStep));
+    // The line is all a caller gets, so a line that could not be written is a failure.
+    if (std::printf("generations=%lld live=%d born=%d generation=%d ns_per_step=%lld\n",
+                    static_cast<long long>(generations), report.LiveCount, report.BornCount,
+                    report.ShownGeneration, static_cast<long long>(nsPerStep)) < 0 ||
+        std::fflush(stdout) != 0)
+        throw std::runtime_error(std::string("Cannot write the figures to standard output. ") +
+                                 std::strerror(errno));
     return 0;
 }
 

@@ -33,11 +33,13 @@ std::string Slurp(const fs::path& path) {
 
 class QuorvelRunTest : public ::testing::Test {
 protected:
-    // Arguments are quoted for the shell; none of them holds a quote.
-    TRunResult Run(const std::vector<std::string>& args) const {
+    // Arguments are quoted for the shell; none of them holds a quote. Standard output goes to
+    // `out` unless `stdoutTo` names another file.
+    TRunResult Run(const std::vector<std::string>& args, const fs::path& stdoutTo = {}) const {
         std::string command = "'" QUORVEL_RUN_PATH "'";
         for (const std::string& a : args) command += " '" + a + "'";
-        command += " >'" + (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
+        command += " >'" + (stdoutTo.empty() ? folder / "out" : stdoutTo).string() + "' 2>'" +
+                   (folder / "err").string() + "'";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(folder / "out"),
                 Slurp(folder / "err")};
@@ -164,6 +166,13 @@ TEST_F(QuorvelRunTest, RefusesBadArgumentsAndUnreadableInput) {
     }
     EXPECT_THAT(Run({(folder / "short.quorvel").string(), "3"}).Err,
                 ::testing::HasSubstr("Read beyond end of file"));
+}
+
+TEST_F(QuorvelRunTest, LineThatCannotBePrintedIsAFailure) {
+    const std::string in = Save("in.quorvel", Blinker(), {}).string();
+    const TRunResult r = Run({in, "1"}, "/dev/full");
+    EXPECT_EQ(r.ExitStatus, 2);
+    EXPECT_THAT(r.Err, MatchesRegex("quorvel-run: [^\n]+\n"));
 }
 
 TEST_F(QuorvelRunTest, FailedWriteReportsAndLeavesTheOldFile) {
