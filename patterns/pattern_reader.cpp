@@ -8,8 +8,9 @@
 #include <cassert>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <fcntl.h>
+#include <memory>
+#include <optional>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -21,22 +22,30 @@ static_assert(sizeof(off_t) >= 8, "record positions need 64-bit file offsets");
 // The file as a buffered stream of records, read a column at a time; closed on every way out.
 class TRecordReader {
 public:
-    explicit TRecordReader(const std::filesystem::path& path)
-        : Path(path), File(Open(path)) {}
+    explicit TRecordReader(const std::filesystem::path& path) : Path(path), File(Open(path)) {}
 
     // Reads up to `count` whole records (at most one column) and returns how many it got:
-    // fewer only at the end of the file, where 1..3 bytes left over never form a record.
+    // fewer at the end of the file, where 1..3 bytes left over never form a record, and where
+    // reading failed. ThrowIfFailed reports such a failure once the records before it are used.
     std::size_t Read(std::int32_t* records, std::size_t count) {
         assert(count <= BoardRows);
         std::array<TRecordBytes, BoardRows> bytes;
         static_assert(sizeof(bytes) == BoardRows * RecordBytes);
         const std::size_t got = std::fread(bytes.data(), RecordBytes, count, File.get());
-        if (got < count && std::ferror(File.get())) ThrowFileError("read", Path, errno);
+        if (got < count && std::ferror(File.get())) Failure = errno;
         for (std::size_t i = 0; i < got; ++i) records[i] = DecodeRecord(bytes[i]);
         return got;
     }
 
-    bool Next(std::int32_t& value) { return Read(&value, 1) == 1; }
+    void ThrowIfFailed() const {
+        if (Failure) ThrowFileError("read", Path, *Failure);
+    }
+
+    bool Next(std::int32_t& value) {
+        const bool got = Read(&value, 1) == 1;
+        ThrowIfFailed();
+        return got;
+    }
 
     std::int32_t NextHeaderRecord() {
         std::int32_t value;
@@ -71,6 +80,7 @@ private:
 
     std::filesystem::path Path;
     std::unique_ptr<std::FILE, TCloser> File;
+    std::optional<int> Failure; // errno of a failed read
 };
 
 void ReadCells(TRecordReader& file, std::int32_t maxX, std::int32_t maxY,
@@ -97,6 +107,7 @@ void ReadCells(TRecordReader& file, std::int32_t maxX, std::int32_t maxY,
             else if (v == 0)
                 sink.PaintCell(x, y, colours.BackgroundColour);
         }
+        file.ThrowIfFailed();
         if (got < rows) return; // the file ended
     }
 }

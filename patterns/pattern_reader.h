@@ -19,7 +19,8 @@ namespace quorvel {
 //   below 0 not at all. A file that ends among the cells ends the reading without an error.
 // - Cells the file does not reach keep their values; the marks are never touched. Records of
 //   cells outside the board (maxima above 100 or 82) are skipped.
-// Throws TPatternFileError when the file cannot be opened or read.
+// Throws TPatternFileError when the file cannot be opened or read; what was applied and stored
+// before the failing record stays.
 void ReadPattern(const std::filesystem::path& path, TPatternTarget& target, TBoard& board,
                  const TAgePalette& palette, TCellPaintSink& sink);
 

@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <fstream>
@@ -332,6 +334,27 @@ TEST_F(PatternReaderTest, NamedPipeWithoutWriterReadsAsEmpty) {
     ReadPattern(pipe, target, board, palette, sink);
     EXPECT_TRUE(target.Calls.empty());
     ExpectBoardUntouched();
+}
+
+// A pipe whose writer has paused: reading fails where the data stops, and the cells before that
+// point stay stored and painted.
+TEST_F(PatternReaderTest, ReadFailingAmongTheCellsKeepsTheCellsReadBeforeIt) {
+    const std::filesystem::path pipe = folder / "pipe.quorvel";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK); // a writer that never closes
+    ASSERT_GE(writer, 0);
+    const TRecords records = NumberedFile(100, 82, 10);
+    std::string bytes;
+    for (const std::int32_t v : records) bytes += testing::LittleEndian(v);
+    ASSERT_EQ(::write(writer, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    try {
+        ReadPattern(pipe, target, board, palette, sink);
+        ADD_FAILURE() << "a pipe with no more data was read to its end";
+    } catch (const TPatternFileError& e) {
+        EXPECT_THAT(e.what(), StartsWith("Cannot read file \"" + pipe.string() + "\". "));
+    }
+    ::close(writer);
+    ExpectBoardFrom(records, target.Colours);
 }
 
 } // namespace
