@@ -32,8 +32,6 @@ constexpr bool InInnerRange(int x, int y) {
     return x >= InnerMinX && x <= InnerMaxX && y >= InnerMinY && y <= InnerMaxY;
 }
 
-constexpr bool InOuterRing(int x, int y) { return OnBoard(x, y) && !InInnerRange(x, y); }
-
 constexpr int BoardIndex(int x, int y) { return (x - BoardMinX) * BoardRows + (y - BoardMinY); }
 
 // One array of the board, indexed by board coordinates.

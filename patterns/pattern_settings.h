@@ -33,10 +33,6 @@ enum class TPatternFlag : int {
 };
 inline constexpr int PatternFlagCount = 11;
 
-constexpr TPatternFlag MaskFlag(TNeighbour p) {
-    return static_cast<TPatternFlag>(p);
-}
-
 struct TPatternSettings {
     TRuleSet Rules = StartRules;
     bool ShowBorn = false;

@@ -21,18 +21,13 @@ TEST(Board, StorageIsXMajorWithTheMarginsFirst) {
     EXPECT_EQ(board.Cells.Data[(3 + 5) * 88 + (7 + 5)], 5);
 }
 
-TEST(Board, RegionsSplitTheBoardIntoInnerRangeAndOuterRing) {
-    int inner = 0, ring = 0;
+TEST(Board, InnerRangeLeavesOutTheOutermostColumnOrRowOnEachSide) {
+    int inner = 0;
     for (int x = BoardMinX; x <= BoardMaxX; ++x)
-        for (int y = BoardMinY; y <= BoardMaxY; ++y) {
-            ASSERT_NE(InInnerRange(x, y), InOuterRing(x, y));
-            inner += InInnerRange(x, y);
-            ring += InOuterRing(x, y);
-        }
+        for (int y = BoardMinY; y <= BoardMaxY; ++y) inner += InInnerRange(x, y);
     EXPECT_EQ(inner, 104 * 86);
-    EXPECT_EQ(ring, BoardCellCount - 104 * 86);
-    EXPECT_TRUE(InOuterRing(-5, 10));
-    EXPECT_TRUE(InOuterRing(50, 82));
+    EXPECT_FALSE(InInnerRange(-5, 10));
+    EXPECT_FALSE(InInnerRange(50, 82));
     EXPECT_TRUE(InInnerRange(-4, -4));
     EXPECT_TRUE(InInnerRange(99, 81));
     EXPECT_FALSE(OnBoard(101, 0));
