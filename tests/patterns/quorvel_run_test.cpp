@@ -1,6 +1,7 @@
 // Runs the quorvel-run tool on small pattern files and checks its line, its exit status and the
 // file it writes. The expected boards come from the plain reference step.
 
+#include "bench/bench_boards.h"
 #include "bench/reference_step.h"
 #include "bench/scratch_folder.h"
 #include "patterns/memory_pattern_target.h"
@@ -19,6 +20,7 @@ namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
+using bench::Glider;
 using ::testing::MatchesRegex;
 
 struct TRunResult {
@@ -67,13 +69,6 @@ TBoard Block() {
     return board;
 }
 
-TBoard Glider() {
-    TBoard board;
-    for (const auto& [x, y] : {std::pair{41, 40}, {42, 41}, {40, 42}, {41, 42}, {42, 42}})
-        board.Cells(x, y) = 1;
-    return board;
-}
-
 TEST_F(QuorvelRunTest, PrintsTheLastStepsFigures) {
     TPatternSettings showBorn;
     showBorn.ShowBorn = true;
@@ -105,8 +100,8 @@ TEST_F(QuorvelRunTest, PrintsTheLastStepsFigures) {
 TEST_F(QuorvelRunTest, WritesTheEvolvedBoardWithTheLoadedSettings) {
     // Rule records outside 1..8 are clamped on loading, as the track bars do.
     testing::TRecords records = testing::StartHeader();
-    records[BirthNeighboursRecord] = 0;
-    records[BirthNeighboursRecord + 1] = 9;
+    records[RuleRecord(TRuleSlider::BirthNeighbours)] = 0;
+    records[RuleRecord(TRuleSlider::DeadAbove)] = 9;
     records[FlagRecord(TPatternFlag::ColourMode)] = 1;
     const TBoard glider = Glider();
     records.insert(records.end(), glider.Cells.Data.begin(), glider.Cells.Data.end());
