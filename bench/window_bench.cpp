@@ -39,7 +39,8 @@ void BM_RepaintBoardCellSize10(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintBoardCellSize10)->Unit(benchmark::kMicrosecond);
 
-// Birth on two, no survival: about a fifth of the board changes at every step, for ever.
+// Birth on two, no survival: about a fifth of the cells live and two fifths change at every
+// step, for ever.
 void BM_WindowRunAtFastestSpeed(benchmark::State& state) {
     TCriticalMessageBox errors;
     auto form = OpenWindow(errors);
