@@ -166,8 +166,10 @@ TEST_F(StepTest, ShowBornRepaintsALivingCellThatIsBothMarked) {
     EXPECT_EQ(atCentre, (std::vector<TPaintRequest>{
                             {40, 40, clSilver}, {40, 40, clBlack}, {40, 40, clRed}}));
     EXPECT_EQ(board.Cells(40, 40), 2) << "died, was born again and aged";
-    EXPECT_GE(r.LiveCount, 1);
-    EXPECT_GE(r.BornCount, 1);
+    // (40, 40) and (40, 39) count five and are both marked; the other four count three and live.
+    EXPECT_EQ(r.LiveCount, 6);
+    EXPECT_EQ(r.BornCount, 2);
+    EXPECT_EQ(board.Cells(40, 39), 2);
 }
 
 TEST_F(StepTest, ShowBornMarksASurvivorWithThreeNeighboursWithoutRebirth) {
