@@ -12,8 +12,9 @@
 int main(int argc, char** argv) {
     using namespace quorvel;
     TApplication application(argc, argv);
+    // The task bar shows the main window's own title, "Quorvel 2.0". No display name: Qt would
+    // append it to the title of every other window, the About boxes and the file dialogs.
     QApplication::setApplicationName(QStringLiteral("Quorvel 2.0"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel 2.0"));
     RegisterFontSubstitutes();
 
     TCriticalMessageBox errorBox;
