@@ -74,8 +74,8 @@ BENCHMARK(BM_WindowRunAtFastestSpeed)->Iterations(1)->UseManualTime()->Unit(benc
 } // namespace quorvel::bench
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     quorvel::TApplication app(argc, argv);
     quorvel::RegisterFontSubstitutes();
     benchmark::Initialize(&argc, argv);

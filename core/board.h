@@ -13,8 +13,8 @@ inline constexpr int BoardMinX = -5;
 inline constexpr int BoardMaxX = 100;
 inline constexpr int BoardMinY = -5;
 inline constexpr int BoardMaxY = 82;
-inline constexpr int BoardColumns = BoardMaxX - BoardMinX + 1; // 106
-inline constexpr int BoardRows = BoardMaxY - BoardMinY + 1;    // 88
+inline constexpr int BoardColumns = BoardMaxX - BoardMinX + 1;  // 106
+inline constexpr int BoardRows = BoardMaxY - BoardMinY + 1;     // 88
 inline constexpr int BoardCellCount = BoardColumns * BoardRows; // 9328
 
 // The cells a step updates, paints and counts. The outermost column or row on each side (the
@@ -32,7 +32,9 @@ constexpr bool InInnerRange(int x, int y) {
     return x >= InnerMinX && x <= InnerMaxX && y >= InnerMinY && y <= InnerMaxY;
 }
 
-constexpr int BoardIndex(int x, int y) { return (x - BoardMinX) * BoardRows + (y - BoardMinY); }
+constexpr int BoardIndex(int x, int y) {
+    return (x - BoardMinX) * BoardRows + (y - BoardMinY);
+}
 
 // One array of the board, indexed by board coordinates.
 template <class T> class TBoardArray {
@@ -54,7 +56,7 @@ public:
 };
 
 struct TBoard {
-    TBoardArray<std::int32_t> Cells;     // 0 empty, 1..13 the age of a living cell
+    TBoardArray<std::int32_t> Cells;      // 0 empty, 1..13 the age of a living cell
     TBoardArray<std::uint8_t> BornMarks;  // 1: marked to be born by the last step
     TBoardArray<std::uint8_t> DyingMarks; // 1: marked to die by the last step
 };

@@ -10,9 +10,15 @@ using TColor = std::uint32_t;
 constexpr TColor MakeColor(int red, int green, int blue) {
     return TColor(red & 0xFF) | TColor(green & 0xFF) << 8 | TColor(blue & 0xFF) << 16;
 }
-constexpr int RedOf(TColor c) { return int(c & 0xFF); }
-constexpr int GreenOf(TColor c) { return int(c >> 8 & 0xFF); }
-constexpr int BlueOf(TColor c) { return int(c >> 16 & 0xFF); }
+constexpr int RedOf(TColor c) {
+    return int(c & 0xFF);
+}
+constexpr int GreenOf(TColor c) {
+    return int(c >> 8 & 0xFF);
+}
+constexpr int BlueOf(TColor c) {
+    return int(c >> 16 & 0xFF);
+}
 
 // The sixteen basic colours and the four extra named ones.
 inline constexpr TColor clBlack = 0x000000;
@@ -43,13 +49,26 @@ struct TNamedColor {
 
 // The list the colour boxes offer, in this order.
 inline constexpr TNamedColor NamedColors[] = {
-    {clBlack, "clBlack"},   {clMaroon, "clMaroon"},         {clGreen, "clGreen"},
-    {clOlive, "clOlive"},   {clNavy, "clNavy"},             {clPurple, "clPurple"},
-    {clTeal, "clTeal"},     {clGray, "clGray"},             {clSilver, "clSilver"},
-    {clRed, "clRed"},       {clLime, "clLime"},             {clYellow, "clYellow"},
-    {clBlue, "clBlue"},     {clFuchsia, "clFuchsia"},       {clAqua, "clAqua"},
-    {clWhite, "clWhite"},   {clMoneyGreen, "clMoneyGreen"}, {clSkyBlue, "clSkyBlue"},
-    {clCream, "clCream"},   {clMedGray, "clMedGray"},
+    {clBlack, "clBlack"},
+    {clMaroon, "clMaroon"},
+    {clGreen, "clGreen"},
+    {clOlive, "clOlive"},
+    {clNavy, "clNavy"},
+    {clPurple, "clPurple"},
+    {clTeal, "clTeal"},
+    {clGray, "clGray"},
+    {clSilver, "clSilver"},
+    {clRed, "clRed"},
+    {clLime, "clLime"},
+    {clYellow, "clYellow"},
+    {clBlue, "clBlue"},
+    {clFuchsia, "clFuchsia"},
+    {clAqua, "clAqua"},
+    {clWhite, "clWhite"},
+    {clMoneyGreen, "clMoneyGreen"},
+    {clSkyBlue, "clSkyBlue"},
+    {clCream, "clCream"},
+    {clMedGray, "clMedGray"},
 };
 
 } // namespace quorvel

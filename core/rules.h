@@ -16,7 +16,15 @@ struct TOffset {
     int Dx, Dy;
 };
 inline constexpr std::array<TOffset, NeighbourCount> NeighbourOffsets = {{
-    {-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1},
+    {-1, -1},
+    {0, -1},
+    {1, -1},
+    {-1, 0},
+    {0, 0},
+    {1, 0},
+    {-1, 1},
+    {0, 1},
+    {1, 1},
 }};
 
 inline constexpr int RuleMin = 1;

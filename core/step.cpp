@@ -3,8 +3,8 @@
 namespace quorvel {
 
 TStepReport Step(TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
-                 const TPaintSettings& paint, const TAgePalette& palette,
-                 std::int32_t& generation, TCellPaintSink& sink) {
+                 const TPaintSettings& paint, const TAgePalette& palette, std::int32_t& generation,
+                 TCellPaintSink& sink) {
     return StepWith(board, rules, birthCap, paint, palette, generation, sink);
 }
 

@@ -24,8 +24,8 @@ struct TStepReport {
 // Paint requests reach `sink` in the order: died (background), living (age or cell colour),
 // born mark (born colour, while ShowBorn is on); cell after cell in X-major order.
 TStepReport Step(TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
-                 const TPaintSettings& paint, const TAgePalette& palette,
-                 std::int32_t& generation, TCellPaintSink& sink);
+                 const TPaintSettings& paint, const TAgePalette& palette, std::int32_t& generation,
+                 TCellPaintSink& sink);
 
 // The same step with the sink's type known, so that a final sink's PaintCell can be inlined.
 template <class Sink>
@@ -35,7 +35,9 @@ TStepReport StepWith(TBoard& board, const TRuleSet& rules, std::int32_t birthCap
 
 // The age a living cell reaches in one step: 1..12 grow by one, 13 and every larger value
 // (only a pattern file holds those) come back to 1. Never overflows.
-constexpr std::int32_t NextAge(std::int32_t age) { return age >= MaxAge ? 1 : age + 1; }
+constexpr std::int32_t NextAge(std::int32_t age) {
+    return age >= MaxAge ? 1 : age + 1;
+}
 
 // The generation counter counts on; it wraps instead of overflowing after 2^31 - 1 steps.
 constexpr std::int32_t NextGeneration(std::int32_t g) {

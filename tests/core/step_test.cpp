@@ -163,8 +163,8 @@ TEST_F(StepTest, ShowBornRepaintsALivingCellThatIsBothMarked) {
     std::vector<TPaintRequest> atCentre;
     for (const auto& q : sink.Requests)
         if (q.X == 40 && q.Y == 40) atCentre.push_back(q);
-    EXPECT_EQ(atCentre, (std::vector<TPaintRequest>{
-                            {40, 40, clSilver}, {40, 40, clBlack}, {40, 40, clRed}}));
+    EXPECT_EQ(atCentre,
+              (std::vector<TPaintRequest>{{40, 40, clSilver}, {40, 40, clBlack}, {40, 40, clRed}}));
     EXPECT_EQ(board.Cells(40, 40), 2) << "died, was born again and aged";
     // (40, 40) and (40, 39) count five and are both marked; the other four count three and live.
     EXPECT_EQ(r.LiveCount, 6);
@@ -225,8 +225,7 @@ TEST_F(StepTest, NegativeValuesNeitherCountNorDieNorAgeButCarryBornMarks) {
     for (int x : {49, 50, 51}) EXPECT_EQ(board.Cells(x, 49), -3);
     EXPECT_EQ(board.Cells(50, 48), 0) << "negative cells are not counted";
     bool bornPainted = false;
-    for (const auto& q : sink.Requests)
-        bornPainted |= q == TPaintRequest{50, 50, clRed};
+    for (const auto& q : sink.Requests) bornPainted |= q == TPaintRequest{50, 50, clRed};
     EXPECT_TRUE(bornPainted);
 }
 
@@ -259,7 +258,8 @@ TEST(StepMatchesReference, OnRandomBoardsAndRules) {
         for (int step = 0; step < 3; ++step) {
             TRecordingSink sa, sb;
             const auto ra = Step(a, rules, BirthCapFor(showBorn), paint, palette, genA, sa);
-            const auto rb = ReferenceStep(b, rules, BirthCapFor(showBorn), paint, palette, genB, sb);
+            const auto rb =
+                ReferenceStep(b, rules, BirthCapFor(showBorn), paint, palette, genB, sb);
             ASSERT_EQ(ra, rb) << "round " << round;
             ASSERT_EQ(genA, genB);
             ASSERT_EQ(sa.Requests, sb.Requests) << "round " << round;
