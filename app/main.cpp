@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
     TCriticalMessageBox errorBox;
     TForm1 form1({PrimaryScreenWidth(), &errorBox, &OpenWithDesktop});
     errorBox.SetParent(&form1);
-    TForm2 form2(&OpenWithDesktop);
-    TForm3 form3(&OpenWithDesktop);
+    TForm2 form2(&OpenWithDesktop, errorBox);
+    TForm3 form3(&OpenWithDesktop, errorBox);
     form1.SetAboutBoxes(&form2, &form3);
 
     form1.show();

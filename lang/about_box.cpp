@@ -54,11 +54,12 @@ QLabel* MakeLinkLabel(const QString& text, const char* hint, QWidget* parent) {
 
 } // namespace
 
-TAboutBox::TAboutBox(const TAboutBoxLayout& layout, TShellOpen shellOpen, QWidget* parent)
+TAboutBox::TAboutBox(const TAboutBoxLayout& layout, TShellOpen shellOpen, TErrorBox& errors,
+                     QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      ShellOpen(std::move(shellOpen)) {
+      ShellOpen(std::move(shellOpen)), Errors(errors) {
     setWindowTitle(QString::fromUtf8(layout.Caption));
     setFont(ToolkitFont("MS Sans Serif", 11));
     QPalette palette = this->palette();
@@ -105,7 +106,7 @@ TAboutBox::TAboutBox(const TAboutBoxLayout& layout, TShellOpen shellOpen, QWidge
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setGeometry(QRect(layout.Button1, ButtonSize));
-    connect(Button1, &QPushButton::clicked, this, &TAboutBox::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, [this] { RunEvent(&TAboutBox::Button1Click); });
 }
 
 void TAboutBox::Label6Click() {
@@ -134,11 +135,16 @@ void TAboutBox::Button1Click() {
     close();
 }
 
+// An exception must not unwind through Qt's frames.
+void TAboutBox::RunEvent(void (TAboutBox::*handler)()) {
+    RunGuarded(Errors, [this, handler] { (this->*handler)(); });
+}
+
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == Label6) Label6MouseMove();
-        if (watched == Label4) Label4MouseMove();
-        if (watched == Panel1) Panel1MouseMove();
+        if (watched == Label6) RunEvent(&TAboutBox::Label6MouseMove);
+        if (watched == Label4) RunEvent(&TAboutBox::Label4MouseMove);
+        if (watched == Panel1) RunEvent(&TAboutBox::Panel1MouseMove);
     } else if (event->type() == QEvent::MouseButtonRelease) {
         // Qt delivers a release to the widget that took the press, so a left release inside a
         // link is a click that began on it.
@@ -146,8 +152,8 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
         const bool clicked =
             mouse->button() == Qt::LeftButton &&
             static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
-        if (clicked && watched == Label6) Label6Click();
-        if (clicked && watched == Label4) Label4Click();
+        if (clicked && watched == Label6) RunEvent(&TAboutBox::Label6Click);
+        if (clicked && watched == Label4) RunEvent(&TAboutBox::Label4Click);
     }
     return QDialog::eventFilter(watched, event);
 }

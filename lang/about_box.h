@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/error_box.h"
 #include "platform/shell_open.h"
 
 #include <QDialog>
@@ -33,12 +34,13 @@ struct TAboutBoxLayout {
 
 // An About box: title, author line, web and mail links, place and year, "FREEWARE" and OK.
 // It is created once and reused, so whatever colour the links have when it closes they keep
-// at the next opening.
+// at the next opening. An error that escapes one of its handlers shows in `errors`.
 class TAboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    TAboutBox(const TAboutBoxLayout& layout, TShellOpen shellOpen, QWidget* parent);
+    TAboutBox(const TAboutBoxLayout& layout, TShellOpen shellOpen, TErrorBox& errors,
+              QWidget* parent);
 
     QFrame* Panel1;
     QLabel* Label1; // title
@@ -60,7 +62,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void RunEvent(void (TAboutBox::*handler)());
+
     TShellOpen ShellOpen;
+    TErrorBox& Errors;
 };
 
 } // namespace quorvel

@@ -26,7 +26,7 @@ const TAboutBoxLayout Form2Layout{
 
 } // namespace
 
-TForm2::TForm2(TShellOpen shellOpen, QWidget* parent)
-    : TAboutBox(Form2Layout, std::move(shellOpen), parent) {}
+TForm2::TForm2(TShellOpen shellOpen, TErrorBox& errors, QWidget* parent)
+    : TAboutBox(Form2Layout, std::move(shellOpen), errors, parent) {}
 
 } // namespace quorvel

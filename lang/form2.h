@@ -9,7 +9,7 @@ class TForm2 : public TAboutBox {
     Q_OBJECT
 
 public:
-    explicit TForm2(TShellOpen shellOpen, QWidget* parent = nullptr);
+    TForm2(TShellOpen shellOpen, TErrorBox& errors, QWidget* parent = nullptr);
 };
 
 } // namespace quorvel

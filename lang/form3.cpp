@@ -26,7 +26,7 @@ const TAboutBoxLayout Form3Layout{
 
 } // namespace
 
-TForm3::TForm3(TShellOpen shellOpen, QWidget* parent)
-    : TAboutBox(Form3Layout, std::move(shellOpen), parent) {}
+TForm3::TForm3(TShellOpen shellOpen, TErrorBox& errors, QWidget* parent)
+    : TAboutBox(Form3Layout, std::move(shellOpen), errors, parent) {}
 
 } // namespace quorvel

@@ -9,7 +9,7 @@ class TForm3 : public TAboutBox {
     Q_OBJECT
 
 public:
-    explicit TForm3(TShellOpen shellOpen, QWidget* parent = nullptr);
+    TForm3(TShellOpen shellOpen, TErrorBox& errors, QWidget* parent = nullptr);
 };
 
 } // namespace quorvel

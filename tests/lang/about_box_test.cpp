@@ -1,6 +1,7 @@
 #include "lang/form2.h"
 #include "lang/form3.h"
 #include "platform/fonts.h"
+#include "tests/support/recording_error_box.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace quorvel {
@@ -27,7 +29,7 @@ QColor FontColour(const QLabel* label) {
 
 struct TBoxCase {
     const char* Name;
-    std::function<std::unique_ptr<TAboutBox>(TShellOpen)> Make;
+    std::function<std::unique_ptr<TAboutBox>(TShellOpen, TErrorBox&)> Make;
     const char* Caption;
     QPoint Position;
     QSize ClientSize;
@@ -45,7 +47,9 @@ void PrintTo(const TBoxCase& c, std::ostream* os) {
 
 const TBoxCase BoxCases[] = {
     {"TForm2",
-     [](TShellOpen open) { return std::make_unique<TForm2>(std::move(open)); },
+     [](TShellOpen open, TErrorBox& errors) {
+         return std::make_unique<TForm2>(std::move(open), errors);
+     },
      "About Quorvel",
      {113, 86},
      {233, 217},
@@ -60,7 +64,9 @@ const TBoxCase BoxCases[] = {
      "",
      ""},
     {"TForm3",
-     [](TShellOpen open) { return std::make_unique<TForm3>(std::move(open)); },
+     [](TShellOpen open, TErrorBox& errors) {
+         return std::make_unique<TForm3>(std::move(open), errors);
+     },
      "Про програму Quorvel",
      {142, 106},
      {250, 216},
@@ -81,12 +87,17 @@ protected:
     static void SetUpTestSuite() { RegisterFontSubstitutes(); }
 
     void SetUp() override {
-        Box = GetParam().Make([this](const QString& target) { Opened.push_back(target); });
+        Show([this](const QString& target) { Opened.push_back(target); });
+    }
+
+    void Show(TShellOpen shellOpen) {
+        Box = GetParam().Make(std::move(shellOpen), Errors);
         Box->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Box.get()));
     }
 
     std::vector<QString> Opened;
+    testing::TRecordingErrorBox Errors;
     std::unique_ptr<TAboutBox> Box;
 };
 
@@ -165,6 +176,15 @@ TEST_P(AboutBoxTest, LinkClicksHandTheirTargetsToTheShell) {
     QTest::mouseClick(Box->Label6, Qt::LeftButton);
     QTest::mouseClick(Box->Label4, Qt::LeftButton);
     EXPECT_EQ(Opened, (std::vector<QString>{"http://quorvel.example.org/quorvel.html",
+                                            "mailto:info@quorvel.example.org"}));
+    EXPECT_TRUE(Box->isVisible());
+}
+
+TEST_P(AboutBoxTest, AnErrorInALinkClickShowsInTheErrorBoxAndTheBoxStaysOpen) {
+    Show([](const QString& target) { throw std::runtime_error(target.toStdString()); });
+    QTest::mouseClick(Box->Label6, Qt::LeftButton);
+    QTest::mouseClick(Box->Label4, Qt::LeftButton);
+    EXPECT_EQ(Errors.Messages, (QStringList{"http://quorvel.example.org/quorvel.html",
                                             "mailto:info@quorvel.example.org"}));
     EXPECT_TRUE(Box->isVisible());
 }

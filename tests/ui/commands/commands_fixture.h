@@ -47,8 +47,8 @@ public:
     TForm1& OpenWindow(int screenWidth = 1024) {
         TForm1& form = Open(screenWidth);
         auto record = [this](const QString& target) { Opened << target; };
-        AboutEnglish = std::make_unique<TForm2>(record);
-        AboutUkrainian = std::make_unique<TForm3>(record);
+        AboutEnglish = std::make_unique<TForm2>(record, Errors);
+        AboutUkrainian = std::make_unique<TForm3>(record, Errors);
         form.SetAboutBoxes(AboutEnglish.get(), AboutUkrainian.get());
         form.OpenDialog1->SetAnswerer([this]() -> std::optional<QString> {
             ++OpenAsked;
