@@ -28,7 +28,6 @@ public:
     QString Filter() const { return filter_; }
     void SetFilter(const QString& filter) { filter_ = filter; }
     int FilterIndex() const { return filterIndex_; }
-    void SetFilterIndex(int index) { filterIndex_ = index; }
     QString FileName() const { return fileName_; }
     void SetFileName(const QString& fileName) { fileName_ = fileName; }
 

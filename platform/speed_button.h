@@ -12,7 +12,6 @@ class TSpeedButton : public QToolButton {
 public:
     explicit TSpeedButton(QWidget* parent = nullptr);
 
-    void SetCaption(const QString& caption) { setText(caption); }
     void SetBold(bool bold);
     void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
     void Click();

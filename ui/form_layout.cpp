@@ -104,7 +104,6 @@ void TForm1::BuildControls() {
     ClientArea = new QWidget(this);
 
     StatusBar1 = new TStatusBar(ClientArea);
-    StatusBar1->setSizeGripEnabled(false);
 
     Panel1 = MakePanel(ClientArea, TBevel::Lowered, TBevel::Lowered);
     Panel1->resize(465, Panel1->height());
@@ -128,16 +127,14 @@ void TForm1::BuildControls() {
     SpeedButton5 = MakeSpeedButton(Panel6, 112, 28, GridPicture());
     SpeedButton6 = MakeSpeedButton(Panel6, 16, 56, StartPicture());
     SpeedButton7 = MakeSpeedButton(Panel6, 16, 56, StopPicture());
-    QFont bold = SpeedButton7->font();
-    bold.setBold(true);
-    SpeedButton7->setFont(bold);
+    SpeedButton7->SetBold(true);
     SpeedButton7->hide();
     SpeedButton8 = MakeSpeedButton(Panel6, 40, 56, StepPicture());
     SpeedButton9 = MakeSpeedButton(Panel6, 64, 56, {});
     SpeedButton10 = MakeSpeedButton(Panel6, 88, 56, QuestionMarkPicture());
     SpeedButton11 = MakeSpeedButton(Panel6, 112, 56, {});
     SpeedButton11->setText(QStringLiteral("UA"));
-    SpeedButton11->setFont(bold);
+    SpeedButton11->SetBold(true);
     Button2 = new TButton(QStringLiteral("START"), Panel6);
     Button2->setGeometry(16, 84, 121, 25);
     Button2->SetTabStop(false);
