@@ -9,7 +9,9 @@
 
 namespace quorvel {
 
-void TForm1::Button3Click() { DrawCell(PaintSurface, Geometry(), CurX, CurY, DrawColour); }
+void TForm1::Button3Click() {
+    DrawCell(PaintSurface, Geometry(), CurX, CurY, DrawColour);
+}
 
 // The grid flag is the check mark of Grid1.
 void TForm1::Button4Click() {
@@ -26,12 +28,20 @@ void TForm1::SpeedButton5Click() {
 }
 
 // The paint box has been filled with the panel's colour already.
-void TForm1::PaintBox1Paint() { Button4Click(); }
+void TForm1::PaintBox1Paint() {
+    Button4Click();
+}
 
-void TForm1::ColorBox1Change() { Button4Click(); }
-void TForm1::ColorBox2Change() { Button4Click(); }
+void TForm1::ColorBox1Change() {
+    Button4Click();
+}
+void TForm1::ColorBox2Change() {
+    Button4Click();
+}
 
 // The panel repaints itself and then the board when its colour really changes.
-void TForm1::ColorBox3Change() { Panel1->SetColor(BackgroundColour()); }
+void TForm1::ColorBox3Change() {
+    Panel1->SetColor(BackgroundColour());
+}
 
 } // namespace quorvel

@@ -45,21 +45,23 @@ TForm1::TForm1(TFormEnvironment environment) : Environment(std::move(environment
     Timer1->SetOnTimer(Handler(&TForm1::Timer1Timer));
 
     PaintBox1->SetOnPaint(Handler(&TForm1::PaintBox1Paint));
-    PaintBox1->SetOnMouseDown([this](const TMouseEvent& e) { RunEvent([&] { PaintBox1MouseDown(e); }); });
-    PaintBox1->SetOnMouseMove([this](const TMouseEvent& e) { RunEvent([&] { PaintBox1MouseMove(e); }); });
+    PaintBox1->SetOnMouseDown(
+        [this](const TMouseEvent& e) { RunEvent([&] { PaintBox1MouseDown(e); }); });
+    PaintBox1->SetOnMouseMove(
+        [this](const TMouseEvent& e) { RunEvent([&] { PaintBox1MouseMove(e); }); });
     connect(PaintBox1, &TPaintBox::imageReallocated, this, &TForm1::AttachSurface);
 
     const std::pair<TMenuItem*, void (TForm1::*)()> items[] = {
-        {Open1, &TForm1::Open1Click},         {Save1, &TForm1::Save1Click},
-        {Exit1, &TForm1::Exit1Click},         {Start2, &TForm1::Start2Click},
-        {Step1, &TForm1::Step1Click},         {Stop1, &TForm1::Stop1Click},
-        {Clear1, &TForm1::Clear1Click},       {Grid1, &TForm1::Grid1Click},
-        {English1, &TForm1::English1Click},   {Russian1, &TForm1::Russian1Click},
-        {Ukraine1, &TForm1::Ukraine1Click},   {Low1, &TForm1::Low1Click},
-        {Normal1, &TForm1::Normal1Click},     {Fast1, &TForm1::Fast1Click},
-        {Default1, &TForm1::Default1Click},   {Contents1, &TForm1::Contents1Click},
-        {Help2, &TForm1::Help2Click},         {About1, &TForm1::About1Click},
-        {Start1, &TForm1::Start1Click},       {Stop2, &TForm1::Stop2Click},
+        {Open1, &TForm1::Open1Click},       {Save1, &TForm1::Save1Click},
+        {Exit1, &TForm1::Exit1Click},       {Start2, &TForm1::Start2Click},
+        {Step1, &TForm1::Step1Click},       {Stop1, &TForm1::Stop1Click},
+        {Clear1, &TForm1::Clear1Click},     {Grid1, &TForm1::Grid1Click},
+        {English1, &TForm1::English1Click}, {Russian1, &TForm1::Russian1Click},
+        {Ukraine1, &TForm1::Ukraine1Click}, {Low1, &TForm1::Low1Click},
+        {Normal1, &TForm1::Normal1Click},   {Fast1, &TForm1::Fast1Click},
+        {Default1, &TForm1::Default1Click}, {Contents1, &TForm1::Contents1Click},
+        {Help2, &TForm1::Help2Click},       {About1, &TForm1::About1Click},
+        {Start1, &TForm1::Start1Click},     {Stop2, &TForm1::Stop2Click},
         {Clear2, &TForm1::Clear2Click},
     };
     for (const auto& [item, handler] : items) item->SetOnClick(Handler(handler));
@@ -102,9 +104,17 @@ void TForm1::AttachSurface() {
                         image.height(), static_cast<int>(image.bytesPerLine() / 4));
 }
 
-TColor TForm1::GridColour() const { return ColorBox1->Selected(); }
-TColor TForm1::CellColour() const { return ColorBox2->Selected(); }
-TColor TForm1::BackgroundColour() const { return ColorBox3->Selected(); }
-TColor TForm1::BornColour() const { return ColorBox4->Selected(); }
+TColor TForm1::GridColour() const {
+    return ColorBox1->Selected();
+}
+TColor TForm1::CellColour() const {
+    return ColorBox2->Selected();
+}
+TColor TForm1::BackgroundColour() const {
+    return ColorBox3->Selected();
+}
+TColor TForm1::BornColour() const {
+    return ColorBox4->Selected();
+}
 
 } // namespace quorvel

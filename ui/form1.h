@@ -60,9 +60,9 @@ struct TMouseEvent;
 
 // What the window needs from the desktop; tests replace each part.
 struct TFormEnvironment {
-    int ScreenWidth = 0;           // width of the primary screen in pixels
-    TErrorBox* Errors = nullptr;   // the application's standard error box
-    TShellOpen ShellOpen;          // the desktop's "open" verb for files and links
+    int ScreenWidth = 0;         // width of the primary screen in pixels
+    TErrorBox* Errors = nullptr; // the application's standard error box
+    TShellOpen ShellOpen;        // the desktop's "open" verb for files and links
 };
 
 class TForm1 : public QWidget {
@@ -91,8 +91,8 @@ public:
     void FormCreate();
 
     // ---- Board painting ----
-    void Button3Click();     // DrawCell: CellRect(CurX, CurY) in DrawColour
-    void Button4Click();     // RepaintBoard
+    void Button3Click();      // DrawCell: CellRect(CurX, CurY) in DrawColour
+    void Button4Click();      // RepaintBoard
     void SpeedButton5Click(); // ToggleGrid
     void PaintBox1Paint();
     void ColorBox1Change();

@@ -305,8 +305,12 @@ void TForm1::BuildMenus() {
         menu->setFont(font());
 }
 
-int TForm1::ClientWidth() const { return width(); }
-int TForm1::ClientHeight() const { return height() - MainMenu1->sizeHint().height(); }
+int TForm1::ClientWidth() const {
+    return width();
+}
+int TForm1::ClientHeight() const {
+    return height() - MainMenu1->sizeHint().height();
+}
 
 void TForm1::SetClientSize(int width, int height) {
     setFixedSize(width, height + MainMenu1->sizeHint().height());

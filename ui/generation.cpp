@@ -14,7 +14,7 @@
 namespace quorvel {
 
 std::array<TCheckBox*, NeighbourCount> TForm1::MaskBoxes() const {
-    return {CheckBox3, CheckBox4, CheckBox5, CheckBox14, CheckBox13,
+    return {CheckBox3,  CheckBox4, CheckBox5,  CheckBox14, CheckBox13,
             CheckBox10, CheckBox9, CheckBox11, CheckBox12};
 }
 

@@ -55,7 +55,9 @@ void TForm1::SpeedButton10Click() {
     }
 }
 
-void TForm1::Help2Click() { SpeedButton10Click(); }
+void TForm1::Help2Click() {
+    SpeedButton10Click();
+}
 
 // Hiding a page uncovers the board, which the paint event then rebuilds.
 void TForm1::Memo1Click() {
@@ -72,7 +74,9 @@ void TForm1::Memo3Click() {
 }
 
 // The desktop looks for the file in the working directory; whether it opens is its business.
-void TForm1::Contents1Click() { Environment.ShellOpen(QStringLiteral("Quorvel.chm")); }
+void TForm1::Contents1Click() {
+    Environment.ShellOpen(QStringLiteral("Quorvel.chm"));
+}
 
 void TForm1::About1Click() {
     if ((LanguageCode == "en" || LanguageCode == "ru") && AboutEnglish) AboutEnglish->exec();

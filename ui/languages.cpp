@@ -33,6 +33,7 @@ void TForm1::SpeedButton11Click() {
     for (std::size_t i = 0; i < CaptionRowCount; ++i) {
         const auto row = static_cast<TCaptionRow>(i);
         const QString text = QString::fromUtf8(set->Texts[i]);
+        // clang-format off
         switch (row) {
         case TCaptionRow::TabSheet1: PageControl1->setTabText(0, text); break;
         case TCaptionRow::TabSheet2: PageControl1->setTabText(1, text); break;
@@ -85,6 +86,7 @@ void TForm1::SpeedButton11Click() {
         case TCaptionRow::Help2: Help2->SetCaption(text); break;
         case TCaptionRow::About1: About1->SetCaption(text); break;
         }
+        // clang-format on
     }
 }
 

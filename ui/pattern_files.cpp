@@ -33,7 +33,7 @@ public:
 
     void SetFlag(TPatternFlag which, bool checked) override {
         const int index = static_cast<int>(which);
-        TCheckBox* box = index < NeighbourCount ? Form.MaskBoxes()[index]
+        TCheckBox* box = index < NeighbourCount            ? Form.MaskBoxes()[index]
                          : which == TPatternFlag::ShowBorn ? Form.CheckBox1
                                                            : Form.CheckBox8;
         box->SetChecked(checked);

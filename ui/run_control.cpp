@@ -39,9 +39,13 @@ void TForm1::SpeedButton7Click() {
     if (Button2->text() == StopCaption) Button2Click();
 }
 
-void TForm1::Timer1Timer() { SpeedButton8Click(); }
+void TForm1::Timer1Timer() {
+    SpeedButton8Click();
+}
 
-void TForm1::TrackBar1Change() { Timer1->SetInterval(TrackBar1->Position()); }
+void TForm1::TrackBar1Change() {
+    Timer1->SetInterval(TrackBar1->Position());
+}
 
 void TForm1::Low1Click() {
     Fast1->SetChecked(false);
@@ -65,19 +69,43 @@ void TForm1::Fast1Click() {
 }
 
 // Nothing is asked and nothing is saved, also while a run is going.
-void TForm1::Button1Click() { close(); }
-void TForm1::Exit1Click() { close(); }
+void TForm1::Button1Click() {
+    close();
+}
+void TForm1::Exit1Click() {
+    close();
+}
 
 // Items that only pass the request on to a button.
-void TForm1::Start2Click() { SpeedButton6Click(); }
-void TForm1::Start1Click() { SpeedButton6Click(); }
-void TForm1::Stop1Click() { SpeedButton7Click(); }
-void TForm1::Stop2Click() { SpeedButton7Click(); }
-void TForm1::Step1Click() { SpeedButton8Click(); }
-void TForm1::Clear1Click() { SpeedButton4Click(); }
-void TForm1::Clear2Click() { SpeedButton4Click(); }
-void TForm1::Grid1Click() { SpeedButton5Click(); }
-void TForm1::Open1Click() { SpeedButton1Click(); }
-void TForm1::Save1Click() { SpeedButton2Click(); }
+void TForm1::Start2Click() {
+    SpeedButton6Click();
+}
+void TForm1::Start1Click() {
+    SpeedButton6Click();
+}
+void TForm1::Stop1Click() {
+    SpeedButton7Click();
+}
+void TForm1::Stop2Click() {
+    SpeedButton7Click();
+}
+void TForm1::Step1Click() {
+    SpeedButton8Click();
+}
+void TForm1::Clear1Click() {
+    SpeedButton4Click();
+}
+void TForm1::Clear2Click() {
+    SpeedButton4Click();
+}
+void TForm1::Grid1Click() {
+    SpeedButton5Click();
+}
+void TForm1::Open1Click() {
+    SpeedButton1Click();
+}
+void TForm1::Save1Click() {
+    SpeedButton2Click();
+}
 
 } // namespace quorvel

@@ -10,7 +10,9 @@
 
 namespace quorvel {
 
-void TForm1::CheckBox1Click() { BirthCap = BirthCapFor(CheckBox1->Checked()); }
+void TForm1::CheckBox1Click() {
+    BirthCap = BirthCapFor(CheckBox1->Checked());
+}
 
 // Runs on every change of "Color Mode", on and off alike. Selections from code run no change
 // handler; the panel's new colour repaints the board once the current event is over.
