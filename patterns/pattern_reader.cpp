@@ -7,10 +7,9 @@
 #include <array>
 #include <cassert>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <memory>
 #include <optional>
+#include <poll.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -19,21 +18,34 @@ namespace {
 
 static_assert(sizeof(off_t) >= 8, "record positions need 64-bit file offsets");
 
-// The file as a buffered stream of records, read a column at a time; closed on every way out.
+// How long a pipe may stay silent before reading it counts as failed.
+constexpr int PipeWaitMilliseconds = 1000;
+
+// The file as a buffered stream of records; closed on every way out. It is opened without
+// blocking, so that opening a named pipe with no writer cannot freeze the program (it reads as
+// an empty file); a pipe whose writer falls silent is waited for a moment, then given up.
 class TRecordReader {
 public:
-    explicit TRecordReader(const std::filesystem::path& path) : Path(path), File(Open(path)) {}
+    explicit TRecordReader(const std::filesystem::path& path)
+        : Path(path), Descriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        if (Descriptor < 0) ThrowFileError("open", path, errno);
+    }
+    ~TRecordReader() { ::close(Descriptor); }
+    TRecordReader(const TRecordReader&) = delete;
+    TRecordReader& operator=(const TRecordReader&) = delete;
 
     // Reads up to `count` whole records (at most one column) and returns how many it got:
     // fewer at the end of the file, where 1..3 bytes left over never form a record, and where
     // reading failed. ThrowIfFailed reports such a failure once the records before it are used.
     std::size_t Read(std::int32_t* records, std::size_t count) {
         assert(count <= BoardRows);
-        std::array<TRecordBytes, BoardRows> bytes;
-        static_assert(sizeof(bytes) == BoardRows * RecordBytes);
-        const std::size_t got = std::fread(bytes.data(), RecordBytes, count, File.get());
-        if (got < count && std::ferror(File.get())) Failure = errno;
-        for (std::size_t i = 0; i < got; ++i) records[i] = DecodeRecord(bytes[i]);
+        std::size_t got = 0;
+        while (got < count && Fill(RecordBytes)) {
+            TRecordBytes bytes;
+            std::copy_n(Buffer.begin() + Begin, RecordBytes, bytes.begin());
+            Begin += RecordBytes;
+            records[got++] = DecodeRecord(bytes);
+        }
         return got;
     }
 
@@ -55,31 +67,43 @@ public:
 
     // A position past the end is allowed; the next read then finds the end.
     void SeekRecord(std::int64_t record) {
-        if (fseeko(File.get(), static_cast<off_t>(record * RecordBytes), SEEK_SET) != 0)
+        if (::lseek(Descriptor, static_cast<off_t>(record * RecordBytes), SEEK_SET) < 0)
             ThrowFileError("read", Path, errno);
+        Begin = End = 0;
     }
 
 private:
-    // Opened without blocking, so that a named pipe with no writer reads as an empty file
-    // instead of freezing the program; regular files read as ever.
-    static std::FILE* Open(const std::filesystem::path& path) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) ThrowFileError("open", path, errno);
-        std::FILE* file = ::fdopen(fd, "rb");
-        if (!file) {
-            const int error = errno;
-            ::close(fd);
-            ThrowFileError("open", path, error);
+    // Makes at least `bytes` bytes available in the buffer; false at the end of the file or
+    // after a failure.
+    bool Fill(std::size_t bytes) {
+        while (End - Begin < bytes) {
+            if (Failure) return false;
+            if (Begin > 0) {
+                std::copy(Buffer.begin() + Begin, Buffer.begin() + End, Buffer.begin());
+                End -= Begin;
+                Begin = 0;
+            }
+            const ssize_t n = ::read(Descriptor, Buffer.data() + End, Buffer.size() - End);
+            if (n > 0) {
+                End += static_cast<std::size_t>(n);
+            } else if (n == 0) {
+                return false;
+            } else if (errno == EAGAIN) {
+                pollfd waiting{Descriptor, POLLIN, 0};
+                const int ready = ::poll(&waiting, 1, PipeWaitMilliseconds);
+                if (ready == 0) Failure = EAGAIN;
+                if (ready < 0 && errno != EINTR) Failure = errno;
+            } else if (errno != EINTR) {
+                Failure = errno;
+            }
         }
-        return file;
+        return true;
     }
 
-    struct TCloser {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-
     std::filesystem::path Path;
-    std::unique_ptr<std::FILE, TCloser> File;
+    int Descriptor;
+    std::array<unsigned char, 4096> Buffer;
+    std::size_t Begin = 0, End = 0;
     std::optional<int> Failure; // errno of a failed read
 };
 

@@ -43,11 +43,10 @@ public:
     }
 
 private:
+    // Hidden while it is being written, and short, so that any name the folder accepts for the
+    // target can be saved.
     static std::string UniqueTemplate(const std::filesystem::path& target) {
-        std::string name = target.filename().string();
-        name.insert(0, 1, '.'); // hidden while it is being written
-        name += ".XXXXXX";
-        return (target.parent_path() / name).string();
+        return (target.parent_path() / ".quorvel-XXXXXX").string();
     }
 
     std::string Name;
@@ -96,6 +95,15 @@ void SyncFolder(const std::filesystem::path& target) {
     close(fd);
 }
 
+// A file the user may not write to stays as it is: replacing it by renaming would need only
+// the folder's permission.
+void RefuseReadOnlyTarget(const std::filesystem::path& target, const std::filesystem::path& path) {
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+        ThrowFileError("create", path, errno);
+}
+
+} // namespace
+
 // The whole file: 16 header records, then the cells in storage order, which is file order.
 std::vector<unsigned char> EncodePattern(const TPatternSettings& settings, const TBoard& board) {
     std::vector<unsigned char> bytes;
@@ -114,12 +122,11 @@ std::vector<unsigned char> EncodePattern(const TPatternSettings& settings, const
     return bytes;
 }
 
-} // namespace
-
 void WritePattern(const std::filesystem::path& path, const TPatternSettings& settings,
                   const TBoard& board) {
     const std::vector<unsigned char> bytes = EncodePattern(settings, board);
     const std::filesystem::path target = ResolvedTarget(path);
+    RefuseReadOnlyTarget(target, path);
     TTemporaryFile temporary(target, path);
     if (fchmod(temporary.Fd(), PermissionsFor(target)) != 0) ThrowFileError("create", path, errno);
     if (!WriteAll(temporary.Fd(), bytes) || fsync(temporary.Fd()) != 0 || temporary.Close() != 0 ||

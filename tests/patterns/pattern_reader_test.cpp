@@ -12,6 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include <climits>
 #include <fstream>
 
@@ -338,6 +341,29 @@ TEST_F(PatternReaderTest, NamedPipeWithoutWriterReadsAsEmpty) {
 
 // A pipe whose writer has paused: reading fails where the data stops, and the cells before that
 // point stay stored and painted.
+// A writer that pauses for a moment (a pipe from another program) is waited for.
+TEST_F(PatternReaderTest, PipeWhoseWriterPausesIsReadWhole) {
+    const std::filesystem::path pipe = folder / "pipe.quorvel";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const TRecords records = NumberedFile(100, 82, 9328);
+    std::string bytes;
+    for (const std::int32_t v : records) bytes += testing::LittleEndian(v);
+    // Opened for writing before the reader comes, as a program at the other end of a pipe is.
+    const int fd = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    std::thread writer([&] {
+        const std::size_t half = bytes.size() / 2 + 1; // splits a record
+        EXPECT_EQ(::write(fd, bytes.data(), half), ssize_t(half));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(::write(fd, bytes.data() + half, bytes.size() - half),
+                  ssize_t(bytes.size() - half));
+        ::close(fd);
+    });
+    ReadPattern(pipe, target, board, palette, sink);
+    writer.join();
+    ExpectBoardFrom(records, target.Colours);
+}
+
 TEST_F(PatternReaderTest, ReadFailingAmongTheCellsKeepsTheCellsReadBeforeIt) {
     const std::filesystem::path pipe = folder / "pipe.quorvel";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);

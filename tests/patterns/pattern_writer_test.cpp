@@ -15,6 +15,7 @@
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvel {
 namespace {
@@ -139,6 +140,28 @@ TEST_F(PatternWriterTest, SavingThroughALinkReplacesTheLinkedFile) {
     WritePattern(file, TPatternSettings{}, board);
     EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_EQ(ReadRecords(real)[16 + 8 * 88 + 9], 9);
+}
+
+TEST_F(PatternWriterTest, SavesUnderTheLongestNameTheFolderTakes) {
+    const fs::path longest = folder / (std::string(255 - 8, 'n') + ".quorvel");
+    WritePattern(longest, TPatternSettings{}, board);
+    EXPECT_EQ(fs::file_size(longest), 37376u);
+    EXPECT_EQ(FolderEntries().size(), 1u);
+}
+
+// Replacing by rename needs only the folder's permission; a file the user may not write keeps
+// its content all the same. Root may write anything, so there is nothing to show as root.
+TEST_F(PatternWriterTest, FileTheUserMayNotWriteIsRefused) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
+    WriteText(file, "old");
+    fs::permissions(file, fs::perms(0444));
+    try {
+        WritePattern(file, TPatternSettings{}, board);
+        ADD_FAILURE() << "a read-only file was replaced";
+    } catch (const TPatternFileError& e) {
+        EXPECT_THAT(e.what(), StartsWith("Cannot create file \"" + file.string() + "\". "));
+    }
+    EXPECT_EQ(ReadText(file), "old");
 }
 
 // Root ignores permission bits, so each case fails for a reason that holds for everybody.
