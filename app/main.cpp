@@ -11,13 +11,15 @@
 
 int main(int argc, char** argv) {
     using namespace quorvel;
+    // The standard error box outlives the application, which shows escaped errors in it too.
+    TCriticalMessageBox errorBox;
     TApplication application(argc, argv);
+    application.SetErrorBox(errorBox);
     // The task bar shows the main window's own title, "Quorvel 2.0". No display name: Qt would
     // append it to the title of every other window, the About boxes and the file dialogs.
     QApplication::setApplicationName(QStringLiteral("Quorvel 2.0"));
     RegisterFontSubstitutes();
 
-    TCriticalMessageBox errorBox;
     TForm1 form1({PrimaryScreenWidth(), &errorBox, &OpenWithDesktop});
     errorBox.SetParent(&form1);
     TForm2 form2(&OpenWithDesktop, errorBox);

@@ -168,8 +168,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             }
             RunEvent([this, &key, vk] {
                 if (vk) FormKeyDown(vk);
+                // A key held with Alt belongs to the menu bar and produces no character.
                 const QString text = key.text();
-                if (!text.isEmpty()) FormKeyPress(text.toUcs4().value(0));
+                if (!text.isEmpty() && !key.modifiers().testFlag(Qt::AltModifier))
+                    FormKeyPress(text.toUcs4().value(0));
             });
         }
         return false;

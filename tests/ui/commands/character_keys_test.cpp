@@ -135,6 +135,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TSliderEndCase{"CyrillicYaAt1", &TForm1::TrackBar4, 1, "я", 1}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+class AltKeyTest : public TCommandsFixture {};
+
+// With Alt the keyboard talks to the menu bar: no character reaches the window's table.
+TEST_F(AltKeyTest, AltLetterRunsNoCharacterCommand) {
+    OpenWindow();
+    Form->TrackBar2->SetPosition(5);
+    Form->CheckBox8->SetChecked(false);
+    Focus(Form->CheckBox1);
+
+    Press(Qt::Key_W, Qt::AltModifier, QStringLiteral("w"));
+    Press(Qt::Key_C, Qt::AltModifier, QStringLiteral("c"));
+
+    EXPECT_EQ(Form->TrackBar2->Position(), 5);
+    EXPECT_FALSE(Form->CheckBox8->Checked());
+}
+
 class KeyReachesControlTest : public TCommandsFixture {};
 
 // The window sees the key first and leaves it to the focused control.
