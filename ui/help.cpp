@@ -16,13 +16,18 @@
 namespace quorvel {
 
 void TForm1::BuildHelpPages() {
-    auto page = [this](THelpPage language, bool readOnly) {
+    auto page = [this](THelpPage language, bool readOnly, bool keepsSelectionVisible) {
         auto* memo = new QPlainTextEdit(Panel1);
         memo->hide();
         memo->setFont(ToolkitFont(QStringLiteral("MS Sans Serif"), 13));
         QPalette colours = memo->palette();
         colours.setColor(QPalette::Base, ToQColor(clSilver));
         colours.setColor(QPalette::Text, Qt::black);
+        if (!keepsSelectionVisible) {
+            // Without the focus the selection is drawn as plain text.
+            colours.setColor(QPalette::Inactive, QPalette::Highlight, ToQColor(clSilver));
+            colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+        }
         memo->setPalette(colours);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -32,9 +37,9 @@ void TForm1::BuildHelpPages() {
         memo->setToolTip(HelpPageHint(language));
         return memo;
     };
-    Memo1 = page(THelpPage::Ukrainian, true);
-    Memo2 = page(THelpPage::Russian, false); // edits last until the program ends
-    Memo3 = page(THelpPage::English, true);
+    Memo1 = page(THelpPage::Ukrainian, true, true);
+    Memo2 = page(THelpPage::Russian, false, false); // edits last until the program ends
+    Memo3 = page(THelpPage::English, true, false);
 }
 
 // Stops a run first, whatever the language.

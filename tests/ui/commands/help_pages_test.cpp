@@ -192,11 +192,12 @@ TEST_F(HelpPageTest, RussianPageKeepsTypedTextTheOthersRefuseIt) {
 
 TEST_F(HelpPageTest, PagesCarryTheirTextsFontHintAndColours) {
     OpenWindow();
-    const std::tuple<QPlainTextEdit*, THelpPage, bool> pages[] = {
-        {Form->Memo1, THelpPage::Ukrainian, true},
-        {Form->Memo2, THelpPage::Russian, false},
-        {Form->Memo3, THelpPage::English, true}};
-    for (const auto& [memo, page, readOnly] : pages) {
+    // Page, language, read-only, selection still visible once the page loses the focus.
+    const std::tuple<QPlainTextEdit*, THelpPage, bool, bool> pages[] = {
+        {Form->Memo1, THelpPage::Ukrainian, true, true},
+        {Form->Memo2, THelpPage::Russian, false, false},
+        {Form->Memo3, THelpPage::English, true, false}};
+    for (const auto& [memo, page, readOnly, selectionStaysVisible] : pages) {
         SCOPED_TRACE(static_cast<int>(page));
         EXPECT_TRUE(memo->isHidden());
         EXPECT_EQ(memo->parentWidget(), Form->Panel1);
@@ -210,6 +211,9 @@ TEST_F(HelpPageTest, PagesCarryTheirTextsFontHintAndColours) {
         EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        const QPalette& colours = memo->palette();
+        EXPECT_EQ(colours.color(QPalette::Inactive, QPalette::Highlight) != ToQColor(clSilver),
+                  selectionStaysVisible);
     }
 }
 
