@@ -308,7 +308,6 @@ public:
     std::array<TCheckBox*, NeighbourCount> MaskBoxes() const;
 
     TCellGeometry Geometry() const { return {CellSize, CellGap}; }
-    TPixelSurface& Surface() { return PaintSurface; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
