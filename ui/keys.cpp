@@ -159,6 +159,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         const bool here = focus ? watched == focus && focus->window() == this : watched == this;
         if (here) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
+            // A shortcut normally fires before its key press is delivered. Qt skips that while
+            // no window is active (a bare X server after a dialog closed, for one), so the four
+            // are served here then, and swallowed just the same.
+            const QKeySequence pressed(key.keyCombination());
+            for (QAction* action : {Action1, Action2, Action3, Action4}) {
+                if (action->shortcut() == pressed) {
+                    action->trigger();
+                    return true;
+                }
+            }
             const int vk = VirtualKeyOf(key);
             // Enter presses a focused push button and goes no further, before the window's
             // own handlers see it.

@@ -91,6 +91,28 @@ INSTANTIATE_TEST_SUITE_P(FocusAndShortcut, ShortcutTest,
                                     std::get<1>(info.param).Name;
                          });
 
+class UnmatchedShortcutTest : public TCommandsFixture,
+                              public ::testing::WithParamInterface<TShortcutCase> {};
+
+// Qt matches shortcuts only while a window is active; a key press that arrives without that
+// match (a bare X server after a dialog closed, for one) still runs the action and goes no
+// further.
+TEST_P(UnmatchedShortcutTest, KeyPressThatMissedTheShortcutStillRunsTheAction) {
+    const TShortcutCase& shortcut = GetParam();
+    OpenWindow();
+    Focus(Form->Edit1);
+    const TObservation before = Observe();
+
+    QKeyEvent press(QEvent::KeyPress, shortcut.Key, shortcut.Modifiers,
+                    QString::fromLatin1(shortcut.Text));
+    QApplication::sendEvent(Form->Edit1, &press);
+
+    EXPECT_EQ(Differences(before, Observe()), shortcut.Changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shortcuts, UnmatchedShortcutTest, ::testing::ValuesIn(ShortcutCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 class SpecialKeyTest : public TCommandsFixture {};
 
 TEST_F(SpecialKeyTest, EscAndF10CloseTheWindowWhileARunIsGoing) {
