@@ -100,12 +100,19 @@ class UnmatchedShortcutTest : public TCommandsFixture,
 TEST_P(UnmatchedShortcutTest, KeyPressThatMissedTheShortcutStillRunsTheAction) {
     const TShortcutCase& shortcut = GetParam();
     OpenWindow();
-    Focus(Form->Edit1);
+    // As after a dialog closed with no window manager: the desktop's focus is still on the
+    // other window, no widget has the focus, and the key reaches the main window itself.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
     const TObservation before = Observe();
 
     QKeyEvent press(QEvent::KeyPress, shortcut.Key, shortcut.Modifiers,
                     QString::fromLatin1(shortcut.Text));
-    QApplication::sendEvent(Form->Edit1, &press);
+    QApplication::sendEvent(Form.get(), &press);
 
     EXPECT_EQ(Differences(before, Observe()), shortcut.Changes);
 }
