@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the board, the right-hand column with its three pages, the menus and all of
 // the program's commands. Member functions are spread over one .cpp file per concern:
+//   form1.cpp           construction, the wiring of every event, the guard handlers run in
 //   form_layout.cpp     building the controls and docking them
 //   startup.cpp         FormCreate
 //   board_painting.cpp  DrawCell, RepaintBoard, ToggleGrid, the paint event, colour changes
