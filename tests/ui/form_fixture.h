@@ -13,9 +13,21 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
 
 namespace quorvel::testing {
+
+// One way a user reaches a command (a button, a menu item), for tables of test cases.
+struct TUserPath {
+    const char* Name;
+    std::function<void(TForm1&)> Use;
+};
+
+inline void PrintTo(const TUserPath& path, std::ostream* os) {
+    *os << path.Name;
+}
 
 class TFormFixture : public ::testing::Test {
 protected:

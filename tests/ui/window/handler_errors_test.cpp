@@ -18,21 +18,12 @@
 namespace quorvel::testing {
 namespace {
 
-struct TSavePath {
-    const char* Name;
-    std::function<void(TForm1&)> Use;
-};
-
-void PrintTo(const TSavePath& path, std::ostream* os) {
-    *os << path.Name;
-}
-
-const TSavePath SavePaths[] = {
+const TUserPath SavePaths[] = {
     {"SpeedButton2", [](TForm1& f) { QTest::mouseClick(f.SpeedButton2, Qt::LeftButton); }},
     {"Save1", [](TForm1& f) { f.Save1->Action()->trigger(); }},
 };
 
-class HandlerErrorTest : public TFormFixture, public ::testing::WithParamInterface<TSavePath> {};
+class HandlerErrorTest : public TFormFixture, public ::testing::WithParamInterface<TUserPath> {};
 
 TEST_P(HandlerErrorTest, ShowsTheErrorOnceAndKeepsTheRunGoing) {
     Open();

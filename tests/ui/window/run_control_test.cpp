@@ -263,21 +263,12 @@ TEST_F(RunControlTest, EachTickRunsExactlyOneStep) {
 
 // ---- Exit ----
 
-struct TExitPath {
-    const char* Name;
-    std::function<void(TForm1&)> Use;
-};
-
-void PrintTo(const TExitPath& c, std::ostream* os) {
-    *os << c.Name;
-}
-
-const TExitPath ExitPaths[] = {
+const TUserPath ExitPaths[] = {
     {"Button1", [](TForm1& f) { QTest::mouseClick(f.Button1, Qt::LeftButton); }},
     {"Exit1", [](TForm1& f) { f.Exit1->Action()->trigger(); }},
 };
 
-class ExitTest : public RunControlTest, public ::testing::WithParamInterface<TExitPath> {};
+class ExitTest : public RunControlTest, public ::testing::WithParamInterface<TUserPath> {};
 
 TEST_P(ExitTest, ClosesTheWindowAtOnceWhileRunning) {
     Open();
