@@ -7,7 +7,7 @@ namespace quorvel {
 
 using TColor = std::uint32_t;
 
-constexpr TColor MakeColor(int red, int green, int blue) {
+constexpr TColor MakeColour(int red, int green, int blue) {
     return TColor(red & 0xFF) | TColor(green & 0xFF) << 8 | TColor(blue & 0xFF) << 16;
 }
 constexpr int RedOf(TColor c) {
@@ -42,13 +42,13 @@ inline constexpr TColor clSkyBlue = 0xF0CAA6;
 inline constexpr TColor clCream = 0xF0FBFF;
 inline constexpr TColor clMedGray = 0xA4A0A0;
 
-struct TNamedColor {
+struct TNamedColour {
     TColor Value;
     const char* Name;
 };
 
 // The list the colour boxes offer, in this order.
-inline constexpr TNamedColor NamedColors[] = {
+inline constexpr TNamedColour NamedColours[] = {
     {clBlack, "clBlack"},
     {clMaroon, "clMaroon"},
     {clGreen, "clGreen"},

@@ -45,7 +45,7 @@ void SetFontColour(QLabel* label, const QColor& colour) {
 
 QLabel* MakeLinkLabel(const QString& text, const char* hint, QWidget* parent) {
     QLabel* label = MakeLabel(text, ToolkitFont("MS Sans Serif", 13, true, true), parent);
-    SetFontColour(label, ToQColor(clNavy));
+    SetFontColour(label, ToQColour(clNavy));
     label->setCursor(Qt::PointingHandCursor);
     label->setMouseTracking(true);
     if (hint) label->setToolTip(QString::fromUtf8(hint));
@@ -101,7 +101,7 @@ TAboutBox::TAboutBox(const TAboutBoxLayout& layout, TShellOpen shellOpen, TError
     PlaceLabel(Label3, layout.Label3);
 
     Label5 = MakeLabel(QStringLiteral("FREEWARE"), ToolkitFont("MS Sans Serif", 16, true), Panel1);
-    SetFontColour(Label5, ToQColor(clNavy));
+    SetFontColour(Label5, ToQColour(clNavy));
     PlaceLabel(Label5, layout.Label5);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
@@ -119,16 +119,16 @@ void TAboutBox::Label4Click() {
 }
 
 void TAboutBox::Label6MouseMove() {
-    SetFontColour(Label6, ToQColor(clBlue));
+    SetFontColour(Label6, ToQColour(clBlue));
 }
 
 void TAboutBox::Label4MouseMove() {
-    SetFontColour(Label4, ToQColor(clBlue));
+    SetFontColour(Label4, ToQColour(clBlue));
 }
 
 void TAboutBox::Panel1MouseMove() {
-    SetFontColour(Label6, ToQColor(clNavy));
-    SetFontColour(Label4, ToQColor(clNavy));
+    SetFontColour(Label6, ToQColour(clNavy));
+    SetFontColour(Label4, ToQColour(clNavy));
 }
 
 void TAboutBox::Button1Click() {

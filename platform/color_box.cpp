@@ -16,7 +16,7 @@ constexpr int SwatchSize = 12;
 
 QIcon Swatch(TColor colour) {
     QPixmap pixmap(SwatchSize, SwatchSize);
-    pixmap.fill(ToQColor(colour));
+    pixmap.fill(ToQColour(colour));
     QPainter painter(&pixmap);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, SwatchSize - 1, SwatchSize - 1);
@@ -27,7 +27,7 @@ QIcon Swatch(TColor colour) {
 
 TColorBox::TColorBox(QWidget* parent) : QComboBox(parent) {
     setIconSize(QSize(SwatchSize, SwatchSize));
-    for (const TNamedColor& named : NamedColors) AddColour(named.Value, named.Name);
+    for (const TNamedColour& named : NamedColours) AddColour(named.Value, named.Name);
     resize(38, 22);
     // activated, not currentIndexChanged: only a user's choice emits it.
     connect(this, &QComboBox::activated, this, [this] {
@@ -65,7 +65,7 @@ void TColorBox::paintEvent(QPaintEvent*) {
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     const QRect swatch = field.adjusted(1, 2, -1, -2);
-    painter.fillRect(swatch, ToQColor(Selected()));
+    painter.fillRect(swatch, ToQColour(Selected()));
     painter.setPen(Qt::black);
     painter.drawRect(swatch.adjusted(0, 0, -1, -1));
 }

@@ -7,11 +7,11 @@
 
 namespace quorvel {
 
-inline QColor ToQColor(TColor c) {
+inline QColor ToQColour(TColor c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
-inline TColor FromQColor(const QColor& c) {
-    return MakeColor(c.red(), c.green(), c.blue());
+inline TColor FromQColour(const QColor& c) {
+    return MakeColour(c.red(), c.green(), c.blue());
 }
 
 } // namespace quorvel

@@ -32,7 +32,7 @@ TMouseEvent ToMouseEvent(const QMouseEvent& e, Qt::MouseButton button) {
 
 TPaintBox::TPaintBox(TPanel* panel)
     : QWidget(panel), panel_(panel), image_(panel->ClientRect().size(), QImage::Format_RGB32) {
-    image_.fill(ToQColor(panel_->Color()));
+    image_.fill(ToQColour(panel_->Color()));
     setMouseTracking(true);
     // Every pixel comes from the image, so Qt need not clear the area first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -48,7 +48,7 @@ void TPaintBox::RequestPaintEvent() {
 
 void TPaintBox::RunPaintEvent() {
     paintEventPending_ = false;
-    image_.fill(ToQColor(panel_->Color()));
+    image_.fill(ToQColour(panel_->Color()));
     if (onPaint_) onPaint_();
     update();
 }
@@ -61,7 +61,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
 void TPaintBox::resizeEvent(QResizeEvent*) {
     if (image_.size() != size()) {
         image_ = QImage(size(), QImage::Format_RGB32);
-        image_.fill(ToQColor(panel_->Color()));
+        image_.fill(ToQColour(panel_->Color()));
         emit imageReallocated();
     }
     RequestPaintEvent();

@@ -8,7 +8,7 @@
 namespace quorvel {
 
 TPanel::TPanel(QWidget* parent)
-    : QFrame(parent), color_(FromQColor(palette().color(QPalette::Button))) {
+    : QFrame(parent), color_(FromQColour(palette().color(QPalette::Button))) {
     Relayout();
 }
 
@@ -53,7 +53,7 @@ void TPanel::resizeEvent(QResizeEvent* event) {
 
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(color_));
+    painter.fillRect(rect(), ToQColour(color_));
     QRect ring = rect();
     for (TBevel bevel : {outer_, inner_}) {
         if (bevel == TBevel::None) continue;

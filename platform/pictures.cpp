@@ -332,11 +332,11 @@ QPixmap Glider(int size, int cell, int gap, int origin) {
     image.fill(Qt::transparent);
     QPainter p(&image);
     const int board = 3 * cell + 1;
-    p.fillRect(origin, origin, board, board, ToQColor(clGray));
+    p.fillRect(origin, origin, board, board, ToQColour(clGray));
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 3; ++row) {
             const int left = origin + column * cell + 1, top = origin + row * cell + 1;
-            p.fillRect(left, top, cell - 1, cell - 1, ToQColor(clSilver));
+            p.fillRect(left, top, cell - 1, cell - 1, ToQColour(clSilver));
         }
     }
     struct TLiving {
@@ -346,7 +346,7 @@ QPixmap Glider(int size, int cell, int gap, int origin) {
     for (const TLiving& c : {TLiving{1, 0, clBlack}, TLiving{2, 1, clBlack}, TLiving{0, 2, clBlack},
                              TLiving{1, 2, clBlack}, TLiving{2, 2, clRed}}) {
         p.fillRect(origin + c.Column * cell + 1 + gap, origin + c.Row * cell + 1 + gap,
-                   cell - 1 - 2 * gap, cell - 1 - 2 * gap, ToQColor(c.Colour));
+                   cell - 1 - 2 * gap, cell - 1 - 2 * gap, ToQColour(c.Colour));
     }
     p.end();
     return QPixmap::fromImage(image);

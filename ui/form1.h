@@ -316,7 +316,7 @@ protected:
 private:
     void BuildControls();
     void BuildMainPage();
-    void BuildColorPage();
+    void BuildColourPage();
     void BuildRulesPage();
     void BuildMenus();
     void BuildShortcuts();

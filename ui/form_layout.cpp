@@ -153,7 +153,7 @@ void TForm1::BuildControls() {
     Panel2 = MakePage(PageControl1, TabSheet2, QStringLiteral("Color"));
     Panel4 = MakePage(PageControl1, TabSheet3, QStringLiteral("Rules  "));
     BuildMainPage();
-    BuildColorPage();
+    BuildColourPage();
     BuildRulesPage();
     PageControl1->setCurrentIndex(0);
 
@@ -204,7 +204,7 @@ void TForm1::BuildMainPage() {
     Button4->hide();
 }
 
-void TForm1::BuildColorPage() {
+void TForm1::BuildColourPage() {
     Panel2->setFont(ToolkitFont(WindowFontFamily, 9));
     auto colourBox = [this](int top, TColor colour) {
         auto* box = new TColorBox(Panel2);

@@ -21,11 +21,11 @@ void TForm1::BuildHelpPages() {
         memo->hide();
         memo->setFont(ToolkitFont(QStringLiteral("MS Sans Serif"), 13));
         QPalette colours = memo->palette();
-        colours.setColor(QPalette::Base, ToQColor(clSilver));
+        colours.setColor(QPalette::Base, ToQColour(clSilver));
         colours.setColor(QPalette::Text, Qt::black);
         if (!keepsSelectionVisible) {
             // Without the focus the selection is drawn as plain text.
-            colours.setColor(QPalette::Inactive, QPalette::Highlight, ToQColor(clSilver));
+            colours.setColor(QPalette::Inactive, QPalette::Highlight, ToQColour(clSilver));
             colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
         }
         memo->setPalette(colours);

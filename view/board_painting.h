@@ -14,7 +14,7 @@ namespace quorvel {
 
 template <std::derived_from<TCanvasSurface> Surface>
 void DrawCell(Surface& surface, const TCellGeometry& geometry, int x, int y, TColor colour) {
-    surface.SetBrushColor(colour);
+    surface.SetBrushColour(colour);
     const TRect r = geometry.CellRect(x, y);
     surface.FillRect(r.Left, r.Top, r.Right, r.Bottom);
 }
@@ -46,10 +46,10 @@ void ToggleGrid(Surface& surface, const TCellGeometry& geometry, bool& gridShown
     const int width = surface.Width();
     const int height = surface.Height();
     surface.MoveTo(0, 0);
-    surface.SetPenColor(gridShown ? backgroundColour : gridColour);
+    surface.SetPenColour(gridShown ? backgroundColour : gridColour);
     surface.SetPenWidth(1);
     detail::GridLines(surface, width, height, geometry.CellSize);
-    surface.SetPenColor(gridShown ? backgroundColour : cellColour);
+    surface.SetPenColour(gridShown ? backgroundColour : cellColour);
     surface.MoveTo(0, 0);
     detail::GridLines(surface, width, height, 5 * geometry.CellSize);
     gridShown = !gridShown;

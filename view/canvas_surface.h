@@ -12,11 +12,11 @@ class TCanvasSurface {
 public:
     virtual ~TCanvasSurface() = default;
 
-    virtual void SetBrushColor(TColor colour) = 0;
+    virtual void SetBrushColour(TColor colour) = 0;
     // Fills left <= x < right, top <= y < bottom with the brush; an empty rectangle fills nothing.
     virtual void FillRect(int left, int top, int right, int bottom) = 0;
 
-    virtual void SetPenColor(TColor colour) = 0;
+    virtual void SetPenColour(TColor colour) = 0;
     virtual void SetPenWidth(int width) = 0;
     virtual void MoveTo(int x, int y) = 0;
     // Draws from the current position to (x, y) with the pen, leaving out (x, y) itself, and

@@ -21,7 +21,7 @@ constexpr std::uint32_t PixelOf(TColor c) {
            std::uint32_t(BlueOf(c));
 }
 constexpr TColor ColourOfPixel(std::uint32_t p) {
-    return MakeColor(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF));
+    return MakeColour(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF));
 }
 
 class TPixelSurface final : public TCanvasSurface {
@@ -35,12 +35,12 @@ public:
     // pen and current position stay; the dirty rectangle of the old buffer is dropped.
     void Attach(std::uint32_t* bits, int width, int height, int stridePixels);
 
-    void SetBrushColor(TColor colour) override { Brush = PixelOf(colour); }
+    void SetBrushColour(TColor colour) override { Brush = PixelOf(colour); }
     void FillRect(int left, int top, int right, int bottom) override {
         Fill(left, top, right, bottom, Brush);
     }
 
-    void SetPenColor(TColor colour) override { Pen = PixelOf(colour); }
+    void SetPenColour(TColor colour) override { Pen = PixelOf(colour); }
     // A pen of width w draws a w x w square along the line; widths below 1 draw 1 pixel wide.
     void SetPenWidth(int width) override { PenWidth = std::max(width, 1); }
     void MoveTo(int x, int y) override {

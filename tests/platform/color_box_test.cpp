@@ -13,18 +13,18 @@ int PixelsOf(const QImage& image, TColor colour) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y).rgb() == ToQColor(colour).rgb();
+            n += image.pixelColor(x, y).rgb() == ToQColour(colour).rgb();
     return n;
 }
 
 TEST(ColorBox, OffersTheNamedColoursAsSwatchesWithNames) {
     TColorBox box;
-    ASSERT_EQ(box.count(), int(std::size(NamedColors)));
+    ASSERT_EQ(box.count(), int(std::size(NamedColours)));
     for (int i = 0; i < box.count(); ++i) {
-        EXPECT_EQ(box.itemText(i), QString::fromLatin1(NamedColors[i].Name));
+        EXPECT_EQ(box.itemText(i), QString::fromLatin1(NamedColours[i].Name));
         EXPECT_FALSE(box.itemIcon(i).isNull()) << i;
-        box.SetSelected(NamedColors[i].Value);
-        EXPECT_EQ(box.Selected(), NamedColors[i].Value);
+        box.SetSelected(NamedColours[i].Value);
+        EXPECT_EQ(box.Selected(), NamedColours[i].Value);
     }
     box.SetSelected(0x123456); // not a named colour: still selectable and read back
     EXPECT_EQ(box.Selected(), TColor(0x123456));

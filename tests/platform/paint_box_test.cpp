@@ -86,7 +86,7 @@ TEST_F(PaintBoxTest, PanelColourChangeFillsTheImageBeforeTheHandlerRuns) {
     panel.SetColor(clBlack);
     QCoreApplication::processEvents();
     EXPECT_EQ(paints, 1);
-    EXPECT_EQ(colourAtPaint, ToQColor(clBlack));
+    EXPECT_EQ(colourAtPaint, ToQColour(clBlack));
 
     panel.SetColor(clBlack); // the colour it already has: nothing happens
     QCoreApplication::processEvents();
@@ -99,7 +99,7 @@ TEST_F(PaintBoxTest, ScreenShowsTheImageAfterAFlush) {
     box.Flush(QRect(10, 10, 1, 1));
     const QImage shown = box.grab().toImage();
     EXPECT_EQ(shown.pixelColor(10, 10), QColor(Qt::red));
-    EXPECT_EQ(shown.pixelColor(11, 10), ToQColor(clSilver));
+    EXPECT_EQ(shown.pixelColor(11, 10), ToQColour(clSilver));
 }
 
 TEST_F(PaintBoxTest, ResizeReallocatesTheImageAndRaisesAPaintEvent) {

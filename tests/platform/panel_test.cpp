@@ -45,9 +45,9 @@ TEST(Panel, ChangingToADifferentColourRepaintsAndSignalsOnce) {
     EXPECT_EQ(changes.count(), 2);
 
     const QImage shown = panel.grab().toImage();
-    EXPECT_EQ(shown.pixelColor(20, 15), ToQColor(clBlack));
-    EXPECT_EQ(shown.pixelColor(2, 2), ToQColor(clBlack)) << "first pixel inside the frame";
-    EXPECT_NE(shown.pixelColor(1, 1), ToQColor(clBlack)) << "the bevel";
+    EXPECT_EQ(shown.pixelColor(20, 15), ToQColour(clBlack));
+    EXPECT_EQ(shown.pixelColor(2, 2), ToQColour(clBlack)) << "first pixel inside the frame";
+    EXPECT_NE(shown.pixelColor(1, 1), ToQColour(clBlack)) << "the bevel";
 }
 
 TEST(Panel, ChildrenGivenTheClientAreaFollowItsSize) {

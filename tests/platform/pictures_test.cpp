@@ -24,7 +24,7 @@ bool IsBasicColour(QRgb pixel) {
     if (qAlpha(pixel) == 0) return true;
     if (qAlpha(pixel) != 255) return false;
     for (int i = 0; i < 16; ++i) { // the sixteen basic colours lead the named ones
-        const TColor c = NamedColors[i].Value;
+        const TColor c = NamedColours[i].Value;
         if (qRed(pixel) == RedOf(c) && qGreen(pixel) == GreenOf(c) && qBlue(pixel) == BlueOf(c)) {
             return true;
         }

@@ -20,7 +20,8 @@ namespace {
 bool ShowsTheBoard(const QImage& screen) {
     int silver = 0;
     for (int x = 20; x < 800; x += 20)
-        for (int y = 60; y < 600; y += 20) silver += screen.pixelColor(x, y) == QColor(192, 192, 192);
+        for (int y = 60; y < 600; y += 20)
+            silver += screen.pixelColor(x, y) == QColor(192, 192, 192);
     return silver > 39 * 27 * 9 / 10;
 }
 

@@ -18,13 +18,13 @@ public:
     TReferenceSurface(int width, int height, std::uint32_t fill)
         : Pixels(std::size_t(width) * height, fill), W(width), H(height) {}
 
-    void SetBrushColor(TColor c) override { Brush = PixelOf(c); }
+    void SetBrushColour(TColor c) override { Brush = PixelOf(c); }
     void FillRect(int l, int t, int r, int b) override {
         for (int y = t; y < b; ++y) {
             for (int x = l; x < r; ++x) Set(x, y, Brush);
         }
     }
-    void SetPenColor(TColor c) override { Pen = PixelOf(c); }
+    void SetPenColour(TColor c) override { Pen = PixelOf(c); }
     void SetPenWidth(int w) override { PenWidth = w < 1 ? 1 : w; }
     void MoveTo(int x, int y) override { X = x, Y = y; }
     // Step k of n = max(|dx|, |dy|) lies k along the major axis and round(k * m / n), halves
@@ -105,15 +105,15 @@ protected:
 };
 
 TEST(PixelFormat, ColoursTurnFromBgrIntoOpaqueRgb) {
-    EXPECT_EQ(PixelOf(MakeColor(0x12, 0x34, 0x56)), 0xFF123456u);
+    EXPECT_EQ(PixelOf(MakeColour(0x12, 0x34, 0x56)), 0xFF123456u);
     EXPECT_EQ(PixelOf(clRed), 0xFFFF0000u);
     EXPECT_EQ(PixelOf(clNavy), 0xFF000080u);
     EXPECT_EQ(PixelOf(0xAA00FF00), 0xFF00FF00u) << "the unused top byte is dropped";
-    EXPECT_EQ(ColourOfPixel(0xFF123456u), MakeColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(ColourOfPixel(0xFF123456u), MakeColour(0x12, 0x34, 0x56));
 }
 
 TEST_F(PixelSurface, LinesLeaveOutTheirEndPointAndMoveTheCurrentPosition) {
-    Surface.SetPenColor(clRed);
+    Surface.SetPenColour(clRed);
     Surface.SetPenWidth(1);
     Surface.MoveTo(2, 1);
     Surface.LineTo(6, 1); // (2..5, 1)
@@ -145,14 +145,14 @@ TEST_F(PixelSurface, ClipsFillsAndLinesAtAllFourEdges) {
     TReferenceSurface reference(W, H, Blank);
     for (TCanvasSurface* s :
          {static_cast<TCanvasSurface*>(&Surface), static_cast<TCanvasSurface*>(&reference)}) {
-        s->SetBrushColor(clRed);
+        s->SetBrushColour(clRed);
         s->FillRect(-3, 2, 4, 5);          // left edge
         s->FillRect(W - 2, 3, W + 5, 6);   // right edge
         s->FillRect(8, -4, 11, 2);         // top edge
         s->FillRect(12, H - 1, 15, H + 9); // bottom edge
         s->FillRect(-9, -9, -1, H + 9);    // wholly outside
         s->FillRect(6, 6, 4, 9);           // empty
-        s->SetPenColor(clBlue);
+        s->SetPenColour(clBlue);
         s->SetPenWidth(3);
         s->MoveTo(-10, 0); // the pen square reaches one row above the top
         s->LineTo(W + 10, 0);
@@ -170,14 +170,14 @@ TEST_F(PixelSurface, ClipsFillsAndLinesAtAllFourEdges) {
 }
 
 TEST_F(PixelSurface, ExtremeCoordinatesAreClippedWithoutOverflow) {
-    Surface.SetBrushColor(clRed);
+    Surface.SetBrushColour(clRed);
     Surface.FillRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
     for (int y = 0; y < H; ++y) {
         for (int x = 0; x < W; ++x) ASSERT_EQ(At(x, y), PixelOf(clRed));
     }
     Surface.FillRect(INT_MAX, INT_MAX, INT_MIN, INT_MIN); // empty
 
-    Surface.SetPenColor(clBlue);
+    Surface.SetPenColour(clBlue);
     Surface.SetPenWidth(4);
     Surface.MoveTo(INT_MIN, 3);
     Surface.LineTo(INT_MAX, 3);
@@ -215,10 +215,10 @@ TEST_F(PixelSurface, MatchesThePerPixelReferenceOnRandomFillsAndLines) {
         for (TCanvasSurface* s :
              {static_cast<TCanvasSurface*>(&Surface), static_cast<TCanvasSurface*>(&reference)}) {
             if (op == 0) {
-                s->SetBrushColor(colour);
+                s->SetBrushColour(colour);
                 s->FillRect(x0, y0, x1, y1);
             } else {
-                s->SetPenColor(colour);
+                s->SetPenColour(colour);
                 s->SetPenWidth(penWidth);
                 if (op != 4) s->MoveTo(x0, y0); // op 4 goes on from the current position
                 s->LineTo(x1, y1);
@@ -253,7 +253,7 @@ TEST_F(PixelSurface, TheDirtyRectangleBoundsWhatWasWrittenSinceItWasLastTaken) {
 
 TEST_F(PixelSurface, PaintsIntoTheBufferAttachedLast) {
     std::vector<std::uint32_t> second(6 * 4, Blank);
-    Surface.SetBrushColor(clRed);
+    Surface.SetBrushColour(clRed);
     Surface.Attach(second.data(), 6, 4, 6);
     EXPECT_EQ(Surface.Width(), 6);
     EXPECT_EQ(Surface.Height(), 4);

@@ -50,9 +50,9 @@ class TRecordingCanvas final : public TCanvasSurface {
 public:
     TRecordingCanvas(int width, int height) : W(width), H(height) {}
 
-    void SetBrushColor(TColor c) override { Calls.push_back(BrushCall(c)); }
+    void SetBrushColour(TColor c) override { Calls.push_back(BrushCall(c)); }
     void FillRect(int l, int t, int r, int b) override { Calls.push_back(FillCall(l, t, r, b)); }
-    void SetPenColor(TColor c) override { Calls.push_back(PenCall(c)); }
+    void SetPenColour(TColor c) override { Calls.push_back(PenCall(c)); }
     void SetPenWidth(int w) override { Calls.push_back(PenWidthCall(w)); }
     void MoveTo(int x, int y) override { Calls.push_back(MoveCall(x, y)); }
     void LineTo(int x, int y) override { Calls.push_back(LineCall(x, y)); }

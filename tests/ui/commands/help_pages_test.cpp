@@ -207,12 +207,12 @@ TEST_F(HelpPageTest, PagesCarryTheirTextsFontHintAndColours) {
         EXPECT_EQ(memo->isReadOnly(), readOnly);
         EXPECT_EQ(memo->font().family(), QStringLiteral("MS Sans Serif"));
         EXPECT_EQ(memo->font().pixelSize(), 13);
-        EXPECT_EQ(memo->palette().color(QPalette::Base), ToQColor(clSilver));
+        EXPECT_EQ(memo->palette().color(QPalette::Base), ToQColour(clSilver));
         EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         const QPalette& colours = memo->palette();
-        EXPECT_EQ(colours.color(QPalette::Inactive, QPalette::Highlight) != ToQColor(clSilver),
+        EXPECT_EQ(colours.color(QPalette::Inactive, QPalette::Highlight) != ToQColour(clSilver),
                   selectionStaysVisible);
     }
 }

@@ -65,17 +65,17 @@ TEST_F(SettingsPagesTest, ColourBoxesListEveryNamedColourAndShowOnlyTheSwatchWhe
     Open();
     ShowPage(Form->TabSheet2);
     for (TColorBox* box : {Form->ColorBox1, Form->ColorBox2, Form->ColorBox3, Form->ColorBox4}) {
-        for (const TNamedColor& named : NamedColors) {
+        for (const TNamedColour& named : NamedColours) {
             const int index = box->findData(QVariant::fromValue(named.Value));
             ASSERT_GE(index, 0) << named.Name;
             EXPECT_EQ(box->itemText(index).toStdString(), named.Name);
             const QImage swatch = box->itemIcon(index).pixmap(box->iconSize()).toImage();
-            EXPECT_EQ(FromQColor(swatch.pixelColor(swatch.rect().center())), named.Value)
+            EXPECT_EQ(FromQColour(swatch.pixelColor(swatch.rect().center())), named.Value)
                 << named.Name;
         }
         EXPECT_EQ(box->width(), 38);
         const QImage closed = box->grab().toImage();
-        EXPECT_EQ(FromQColor(closed.pixelColor(10, closed.height() / 2)), box->Selected())
+        EXPECT_EQ(FromQColour(closed.pixelColor(10, closed.height() / 2)), box->Selected())
             << "the closed box shows its selection's swatch";
     }
     EXPECT_EQ(Boxes(), (std::array{clGray, clBlack, clSilver, clRed}));
