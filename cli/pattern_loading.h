@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/board.h"
+#include "patterns/pattern_settings.h"
+
+#include <filesystem>
+
+namespace quorvel {
+
+struct TLoadedPattern {
+    TBoard Board;
+    TPatternSettings Settings;
+};
+
+// A pattern file read as the program reads it right after start-up: onto an empty board, with
+// the start settings until the file's header changes them. Throws TPatternFileError.
+TLoadedPattern LoadPatternFile(const std::filesystem::path& path);
+
+} // namespace quorvel

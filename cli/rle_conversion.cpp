@@ -1,0 +1,123 @@
+#include "cli/rle_conversion.h"
+
+#include "cli/pattern_loading.h"
+#include "cli/rle_reader.h"
+#include "cli/rle_writer.h"
+#include "cli/rule_notation.h"
+#include "cli/tool_error.h"
+#include "patterns/atomic_file.h"
+#include "patterns/pattern_error.h"
+#include "patterns/pattern_writer.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+namespace quorvel {
+namespace {
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               std::fclose);
+    if (!file) ThrowFileError("open", path, errno);
+    std::string text;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, n);
+    if (std::ferror(file.get())) ThrowFileError("read", path, errno);
+    return text;
+}
+
+const std::string StartRuleName = RuleNotation(StartRules, false);
+
+// The program's own rule from a comment line, where the pattern's rule still has its table.
+std::optional<TProgramRule> CommentedRule(const TRlePattern& pattern, const TParsedRule& parsed) {
+    for (const std::string& comment : pattern.Comments) {
+        const std::optional<TProgramRule> rule = ParseProgramRuleComment(comment);
+        if (rule && TableOf(rule->Rules, rule->ShowBorn) == parsed.Table) return rule;
+    }
+    return std::nullopt;
+}
+
+// The pattern's rule when the program can play it; otherwise the start rule, with a note.
+TPatternSettings SettingsForRule(const TRlePattern& pattern, bool& onInnerPlane,
+                                 std::ostream& notes) {
+    TPatternSettings settings;
+    onInnerPlane = false;
+    const std::optional<std::string>& rule = pattern.Rule;
+    if (!rule) return settings; // RLE without a rule is Conway's Life, the start rule
+    const std::optional<TParsedRule> parsed = ParseRuleNotation(*rule);
+    std::optional<TProgramRule> fitted;
+    if (parsed) fitted = CommentedRule(pattern, *parsed);
+    const bool ownRule = fitted.has_value();
+    if (parsed && !fitted) fitted = FitProgramRule(parsed->Table);
+    if (!fitted) {
+        notes << "quorvel-run: note: the rule \"" << *rule
+              << "\" is not one this program can play; the start rule " << StartRuleName
+              << " is used instead\n";
+        return settings;
+    }
+    settings.Rules = fitted->Rules;
+    settings.ShowBorn = fitted->ShowBorn;
+    if (fitted->ShowBorn && !ownRule)
+        notes << "quorvel-run: note: the rule \"" << *rule
+              << "\" is played with \"Show born blocks\" on, which keeps a living cell with "
+              << fitted->Rules.BirthNeighbours << " counted neighbours alive\n";
+    onInnerPlane = parsed->Topology == InnerRangeTopology().substr(1);
+    if (!parsed->Topology.empty() && !onInnerPlane)
+        notes << "quorvel-run: note: the pattern's grid \"" << parsed->Topology
+              << "\" is not this board; the board's own edges apply\n";
+    return settings;
+}
+
+} // namespace
+
+void ConvertToRle(const std::filesystem::path& input, const std::filesystem::path& output,
+                  std::ostream& notes) {
+    const TLoadedPattern loaded = LoadPatternFile(input);
+    const TRleText rle = WriteRle(loaded.Board, loaded.Settings);
+    for (const std::string& warning : rle.Warnings)
+        notes << "quorvel-run: warning: " << warning << "\n";
+    WriteFileAtomically(output, std::span(reinterpret_cast<const unsigned char*>(rle.Text.data()),
+                                          rle.Text.size()));
+}
+
+TConvertedPattern ConvertRleText(std::string_view text, const std::string& name,
+                                 const std::optional<TBoardCell>& topLeft, std::ostream& notes) {
+    const TRleReadResult read = ReadRle(text, BoardColumns, BoardRows);
+    if (const auto* error = std::get_if<TRleError>(&read))
+        throw TRleFileError(name + ", line " + std::to_string(error->Line) + ", column " +
+                            std::to_string(error->Column) + ": " + error->Message);
+    const TRlePattern& pattern = std::get<TRlePattern>(read);
+
+    TConvertedPattern converted;
+    bool onInnerPlane = false;
+    converted.Settings = SettingsForRule(pattern, onInnerPlane, notes);
+    TBoardCell at;
+    if (topLeft) {
+        at = *topLeft;
+    } else if (onInnerPlane && pattern.Position) {
+        at = InnerRangeMiddle();
+        at.X += pattern.Position->X;
+        at.Y += pattern.Position->Y;
+    } else {
+        at = DefaultTopLeft(pattern.Width, pattern.Height,
+                            onInnerPlane ? TPlacement::CentreOfInnerRange
+                                         : TPlacement::CentreOfView);
+    }
+    TPlacedPattern placed = PlacePattern(pattern, at);
+    if (placed.LivingOnOuterRing > 0)
+        notes << "quorvel-run: note: " << placed.LivingOnOuterRing
+              << " living cells lie on the board's outer ring, where they never change\n";
+    converted.Board = placed.Board;
+    return converted;
+}
+
+void ConvertFromRle(const std::filesystem::path& input, const std::filesystem::path& output,
+                    const std::optional<TBoardCell>& topLeft, std::ostream& notes) {
+    const std::string text = ReadWholeFile(input);
+    const TConvertedPattern converted = ConvertRleText(text, input.string(), topLeft, notes);
+    WritePattern(output, converted.Settings, converted.Board);
+}
+
+} // namespace quorvel

@@ -1,0 +1,39 @@
+#pragma once
+// Rules as the Life pattern formats write them: "B3/S23" (birth and survival counts of the eight
+// surrounding cells) or "MAP" and 86 base64 characters (the whole transition table, bit n of the
+// table in character n / 6, most significant bit first). A topology may follow after a colon,
+// such as ":P104,86", a bounded plane 104 cells wide and 86 high.
+
+#include "cli/transition_table.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// "B.../S..." when the eight surrounding cells are counted, "MAP..." otherwise; either way the
+// table of TableOf(rules, showBorn), without a topology.
+std::string RuleNotation(const TRuleSet& rules, bool showBorn);
+
+// True when "Show born blocks" changes what lives: a living cell that would die with exactly
+// BirthNeighbours counted cells is born again. The written rule holds that as survival, which
+// the program's own rule can only say with the flag.
+bool RebirthMatters(const TRuleSet& rules, bool showBorn);
+
+// The program's own rule in a comment line of its RLE files, since several of its rules can share
+// one table: "Quorvel 2.0 rule: Born 3, Dead + 3, Dead - 2, neighbours 111101111, Show born
+// blocks 0" (the nine positions NW to SE, 1 where counted).
+std::string ProgramRuleComment(const TRuleSet& rules, bool showBorn);
+std::optional<TProgramRule> ParseProgramRuleComment(std::string_view comment);
+
+struct TParsedRule {
+    TTransitionTable Table;
+    std::string Topology; // what followed the colon, empty if nothing did
+};
+
+// B/S (any case, "B3/S23", "B3S23", "S23/B3" or the older "23/3" with survival first) and MAP
+// notation. Nothing for any other rule, such as a named or a multi-state one.
+std::optional<TParsedRule> ParseRuleNotation(std::string_view text);
+
+} // namespace quorvel
