@@ -3,6 +3,7 @@
 #include "cli/tool_error.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace quorvel {
 namespace {
@@ -36,8 +37,8 @@ TBoardCell DefaultTopLeft(int width, int height, TPlacement placement) {
 }
 
 TPlacedPattern PlacePattern(const TRlePattern& pattern, TBoardCell topLeft) {
-    const int right = topLeft.X + pattern.Width - 1;
-    const int bottom = topLeft.Y + pattern.Height - 1;
+    const std::int64_t right = std::int64_t{topLeft.X} + pattern.Width - 1;
+    const std::int64_t bottom = std::int64_t{topLeft.Y} + pattern.Height - 1;
     if (topLeft.X < BoardMinX || topLeft.Y < BoardMinY || right > BoardMaxX || bottom > BoardMaxY)
         throw TToolError("the pattern, " + std::to_string(pattern.Width) + " x " +
                          std::to_string(pattern.Height) + " cells, does not fit on the board at " +

@@ -156,11 +156,12 @@ private:
     // The size's number, checked against its limit where it stands.
     int ReadSize(int limit, const char* what) {
         const int line = line_, column = column_;
+        const std::size_t start = pos_;
         const std::int64_t value = ReadNumber();
         if (value > limit)
             FailAt(line, column,
-                   "the pattern is " + std::to_string(value) + " cells " + what +
-                       "; the board holds at most " + std::to_string(limit),
+                   "the pattern is " + std::string(text_.substr(start, pos_ - start)) + " cells " +
+                       what + "; the board holds at most " + std::to_string(limit),
                    TRleErrorKind::TooLarge);
         return int(value);
     }
@@ -169,12 +170,15 @@ private:
     void ReadHeader() {
         if (AtEnd())
             Fail("the file holds no pattern: the header line \"x = ..., y = ...\" is missing");
+        const int line = line_, column = column_;
         if (ReadKey() != "x")
-            Fail("the header line \"x = ..., y = ...\" was expected before the cells");
+            FailAt(line, column,
+                   "the header line \"x = ..., y = ...\" was expected before the cells",
+                   TRleErrorKind::Malformed);
         Expect('=');
         pattern_.Width = ReadSize(maxWidth_, "wide");
         Expect(',');
-        if (ReadKey() != "y") Fail("\"y = \" was expected, found " + Found());
+        if (Peek() != 'y' || ReadKey() != "y") Fail("\"y = \" was expected, found " + Found());
         Expect('=');
         pattern_.Height = ReadSize(maxHeight_, "high");
         SkipSpaces();
@@ -253,11 +257,14 @@ private:
             }
             if (count && *count == 0)
                 FailAt(countLine, countColumn, "a run count of 0", TRleErrorKind::Malformed);
+            if (c == '!') {
+                if (count) Fail("a run count cannot stand before \"!\"");
+                return;
+            }
             const std::int64_t n = count.value_or(1);
             const int line = count ? countLine : line_;
             const int column = count ? countColumn : column_;
             count.reset();
-            if (c == '!') return;
             if (c == 'b' || c == '.') {
                 x = std::min(x + n, Huge);
             } else if (c == '$') {

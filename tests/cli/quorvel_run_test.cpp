@@ -1,5 +1,6 @@
-// Runs the quorvel-run tool on small pattern files and checks its line, its exit status and the
-// file it writes. The expected boards come from the plain reference step.
+// Runs the quorvel-run tool on small pattern files as a user would and checks its line, its exit
+// status, its messages and the files it writes. The expected boards come from the plain
+// reference step.
 
 #include "bench/bench_boards.h"
 #include "bench/reference_step.h"
@@ -179,6 +180,135 @@ TEST_F(QuorvelRunTest, FailedWriteReportsAndLeavesTheOldFile) {
     EXPECT_EQ(r.Out, "");
     EXPECT_THAT(r.Err, ::testing::HasSubstr((folder / "taken").string()));
     EXPECT_EQ(Slurp(folder / "taken" / "inside"), "keep");
+}
+
+TEST_F(QuorvelRunTest, ConvertsToRleAndBack) {
+    const std::string in = Save("in.quorvel", Glider(), {}).string();
+    const std::string rle = (folder / "glider.rle").string();
+    TRunResult r = Run({"--to-rle", in, rle});
+    EXPECT_EQ(r.ExitStatus, 0) << r.Err;
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err, "");
+    EXPECT_THAT(Slurp(rle), ::testing::HasSubstr("x = 104, y = 86, rule = B3/S23:P104,86\n"));
+
+    const fs::path back = folder / "back.quorvel";
+    r = Run({"--from-rle", rle, back.string()});
+    EXPECT_EQ(r.ExitStatus, 0) << r.Err;
+    EXPECT_EQ(r.Err, "");
+    TBoard read;
+    TMemoryPatternTarget target;
+    TDiscardingSink sink;
+    ReadPattern(back, target, read, StartAgePalette(), sink);
+    EXPECT_EQ(read.Cells.Data, Glider().Cells.Data);
+    EXPECT_EQ(target.Settings, TPatternSettings{});
+}
+
+TEST_F(QuorvelRunTest, ReadsRleAtAGivenCellAndSaysWhatItChanged) {
+    std::ofstream(folder / "blinker.rle") << "#C a blinker\nx = 3, y = 1, rule = B36/S23\n3o!\n";
+    const fs::path out = folder / "blinker.quorvel";
+    const TRunResult r =
+        Run({"--from-rle", (folder / "blinker.rle").string(), out.string(), "--at", "-4,7"});
+    EXPECT_EQ(r.ExitStatus, 0) << r.Err;
+    EXPECT_EQ(r.Err, "quorvel-run: note: the rule \"B36/S23\" is not one this program can play; "
+                     "the start rule B3/S23 is used instead\n");
+    TBoard read;
+    TMemoryPatternTarget target;
+    TDiscardingSink sink;
+    ReadPattern(out, target, read, StartAgePalette(), sink);
+    TBoard expected;
+    for (int x : {-4, -3, -2}) expected.Cells(x, 7) = 1;
+    EXPECT_EQ(read.Cells.Data, expected.Cells.Data);
+}
+
+TEST_F(QuorvelRunTest, WarnsWhenTheRleCannotKeepTheBoard) {
+    TBoard board = Glider();
+    board.Cells(100, 40) = 1;
+    TPatternSettings rebirth;
+    rebirth.ShowBorn = true;
+    rebirth.Rules.BirthNeighbours = 6;
+    const TRunResult r = Run(
+        {"--to-rle", Save("in.quorvel", board, rebirth).string(), (folder / "out.rle").string()});
+    EXPECT_EQ(r.ExitStatus, 0);
+    EXPECT_THAT(r.Err, MatchesRegex("quorvel-run: warning: 1 living cells on the board's outer "
+                                    "ring are left out[^\n]*\n"
+                                    "quorvel-run: warning: \"Show born blocks\" is on[^\n]*\n"));
+    EXPECT_TRUE(fs::exists(folder / "out.rle"));
+}
+
+TEST_F(QuorvelRunTest, MalformedOrOversizedRleIsOneLineAndNoFile) {
+    struct TCase {
+        const char* Rle;
+        const char* Error;
+    };
+    const TCase cases[] = {
+        {"x = 3, y = 3\nbo$2bo$3o", "line 2, column 10: the pattern ends without \"!\""},
+        {"x = 3, y = 3\nbo$2b\xffo$3o!", "line 2, column 6: unexpected byte 0xFF among the cells"},
+        {"x = 200, y = 3\n3o!", "line 1, column 5: the pattern is 200 cells wide; the board "
+                                "holds at most 106"},
+        {"\x7f"
+         "ELF\x01\x02",
+         "line 1, column 1: the header line \"x = ..., y = ...\" was "
+         "expected before the cells"},
+    };
+    const fs::path rle = folder / "in.rle";
+    const fs::path out = folder / "out.quorvel";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Rle);
+        std::ofstream(rle, std::ios::binary) << c.Rle;
+        const TRunResult r = Run({"--from-rle", rle.string(), out.string()});
+        EXPECT_EQ(r.ExitStatus, 2);
+        EXPECT_EQ(r.Err, "quorvel-run: " + rle.string() + ", " + c.Error + "\n");
+        EXPECT_FALSE(fs::exists(out));
+    }
+    std::ofstream(rle) << "x = 3, y = 3\nbo$2bo$3o!";
+    const TRunResult r = Run({"--from-rle", rle.string(), out.string(), "--at", "99,0"});
+    EXPECT_EQ(r.ExitStatus, 2);
+    EXPECT_EQ(r.Err, "quorvel-run: the pattern, 3 x 3 cells, does not fit on the board at 99,0 "
+                     "(the board runs from -5,-5 to 100,82)\n");
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(QuorvelRunTest, DrawsABoardAsPng) {
+    const fs::path png = folder / "board.png";
+    const TRunResult r = Run({"--png", Save("in.quorvel", Glider(), {}).string(), png.string()});
+    EXPECT_EQ(r.ExitStatus, 0) << r.Err;
+    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(Slurp(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(QuorvelRunTest, RefusesBadConversionArguments) {
+    const std::string in = Save("in.quorvel", Blinker(), {}).string();
+    std::ofstream(folder / "in.rle") << "x = 1, y = 1\no!";
+    const std::string rle = (folder / "in.rle").string();
+    const std::string out = (folder / "new.out").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--to-rle", in},
+        {"--to-rle", in, out, "extra"},
+        {"--from-rle", rle},
+        {"--from-rle", rle, out, "--at"},
+        {"--from-rle", rle, out, "--at", "3"},
+        {"--from-rle", rle, out, "--at", "3,y"},
+        {"--from-rle", rle, out, "--at", "3,4,5"},
+        {"--from-rle", rle, out, "--where", "3,4"},
+        {"--png", in},
+        {"--to-rle", (folder / "missing.quorvel").string(), out},
+        {"--from-rle", (folder / "missing.rle").string(), out},
+        {"--from-rle", folder.Path.string(), out},
+        {"--png", (folder / "missing.quorvel").string(), out},
+        {"--to-rle", in, (folder / "no-folder" / "x.rle").string()},
+        {"--png", in, (folder / "no-folder" / "x.png").string()},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const TRunResult r = Run(args);
+        EXPECT_EQ(r.ExitStatus, 2);
+        EXPECT_EQ(r.Out, "");
+        EXPECT_THAT(r.Err, MatchesRegex("[^\n]+\n"));
+        EXPECT_FALSE(fs::exists(out));
+    }
+    const TRunResult help = Run({"--help"});
+    EXPECT_EQ(help.ExitStatus, 0);
+    EXPECT_THAT(help.Out, ::testing::HasSubstr("--from-rle INPUT.rle OUTPUT.quorvel [--at X,Y]"));
 }
 
 } // namespace
