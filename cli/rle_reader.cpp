@@ -226,7 +226,8 @@ private:
 
     void ReadCells() {
         std::int64_t x = 0, y = 0;
-        std::optional<std::int64_t> count;
+        std::int64_t count = 0;
+        bool counted = false; // a run count has begun
         int countLine = 0, countColumn = 0;
         bool lineStart = true;
         while (!AtEnd()) {
@@ -236,35 +237,37 @@ private:
                 lineStart = true;
                 continue;
             }
-            if (lineStart && c == '#' && !count) {
+            if (lineStart && c == '#' && !counted) {
                 SkipToNextLine();
                 continue;
             }
             lineStart = false;
             if (IsDigit(c)) {
-                if (!count) {
+                if (!counted) {
                     countLine = line_;
                     countColumn = column_;
                 }
-                count = std::min(count.value_or(0) * 10 + (c - '0'), Huge);
+                counted = true;
+                count = std::min(count * 10 + (c - '0'), Huge);
                 Advance();
                 continue;
             }
             if (IsSpace(c)) {
-                if (count) Fail("a run count must be followed by b, o, $ or a state letter");
+                if (counted) Fail("a run count must be followed by b, o, $ or a state letter");
                 Advance();
                 continue;
             }
-            if (count && *count == 0)
+            if (counted && count == 0)
                 FailAt(countLine, countColumn, "a run count of 0", TRleErrorKind::Malformed);
             if (c == '!') {
-                if (count) Fail("a run count cannot stand before \"!\"");
+                if (counted) Fail("a run count cannot stand before \"!\"");
                 return;
             }
-            const std::int64_t n = count.value_or(1);
-            const int line = count ? countLine : line_;
-            const int column = count ? countColumn : column_;
-            count.reset();
+            const std::int64_t n = counted ? count : 1;
+            const int line = counted ? countLine : line_;
+            const int column = counted ? countColumn : column_;
+            counted = false;
+            count = 0;
             if (c == 'b' || c == '.') {
                 x = std::min(x + n, Huge);
             } else if (c == '$') {
@@ -279,7 +282,7 @@ private:
             }
             Advance();
         }
-        if (count) Fail("the pattern ends inside a run count, without \"!\"");
+        if (counted) Fail("the pattern ends inside a run count, without \"!\"");
         Fail("the pattern ends without \"!\"");
     }
 
