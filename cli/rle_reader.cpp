@@ -45,6 +45,8 @@ public:
         : text_(text), maxWidth_(maxWidth), maxHeight_(maxHeight) {}
 
     TRlePattern Read() {
+        // Editors on some systems start a text file with the UTF-8 byte order mark.
+        if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
         SkipCommentLines();
         ReadHeader();
         ReadCells();

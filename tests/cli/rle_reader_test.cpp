@@ -46,6 +46,7 @@ TEST(RleReaderTest, ReadsTheGliderInEverySpellingTheFormatAllows) {
         "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\nanything after the end 1234 x",
         "x = 3, y = 3, rule = B3/S23\n#C a comment among the cells\nbo$2bo$3o!",
         "x = 3, y = 3, rule = B3/S23\nbo3b$2bo$3o2$!", // dead runs and empty rows at the end
+        "\xEF\xBB\xBFx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!", // a byte order mark
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
