@@ -16,6 +16,10 @@
 namespace quorvel {
 namespace {
 
+// Far more than any RLE of a board this size needs, comments and all; it keeps a wrong file (a
+// disk image, an endless device) from filling the memory.
+constexpr std::size_t MaxRleBytes = std::size_t{64} << 20;
+
 std::string ReadWholeFile(const std::filesystem::path& path) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                std::fclose);
@@ -23,9 +27,22 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
     std::string text;
     char buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        text.append(buffer, n);
+        if (text.size() > MaxRleBytes)
+            throw TToolError("\"" + path.string() +
+                             "\" is larger than 64 MiB, which no RLE "
+                             "pattern of this board needs");
+    }
     if (std::ferror(file.get())) ThrowFileError("read", path, errno);
     return text;
+}
+
+// Text from a file as a message may show it: bytes that a terminal would act on become "?".
+std::string Printable(std::string_view text) {
+    std::string shown;
+    for (const char c : text) shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+    return shown;
 }
 
 const std::string StartRuleName = RuleNotation(StartRules, false);
@@ -47,12 +64,13 @@ TPatternSettings SettingsForRule(const TRlePattern& pattern, bool& onInnerPlane,
     const std::optional<std::string>& rule = pattern.Rule;
     if (!rule) return settings; // RLE without a rule is Conway's Life, the start rule
     const std::optional<TParsedRule> parsed = ParseRuleNotation(*rule);
+    onInnerPlane = parsed && parsed->Topology == InnerRangeTopology().substr(1);
     std::optional<TProgramRule> fitted;
     if (parsed) fitted = CommentedRule(pattern, *parsed);
     const bool ownRule = fitted.has_value();
     if (parsed && !fitted) fitted = FitProgramRule(parsed->Table);
     if (!fitted) {
-        notes << "quorvel-run: note: the rule \"" << *rule
+        notes << "quorvel-run: note: the rule \"" << Printable(*rule)
               << "\" is not one this program can play; the start rule " << StartRuleName
               << " is used instead\n";
         return settings;
@@ -60,12 +78,11 @@ TPatternSettings SettingsForRule(const TRlePattern& pattern, bool& onInnerPlane,
     settings.Rules = fitted->Rules;
     settings.ShowBorn = fitted->ShowBorn;
     if (fitted->ShowBorn && !ownRule)
-        notes << "quorvel-run: note: the rule \"" << *rule
+        notes << "quorvel-run: note: the rule \"" << Printable(*rule)
               << "\" is played with \"Show born blocks\" on, which keeps a living cell with "
               << fitted->Rules.BirthNeighbours << " counted neighbours alive\n";
-    onInnerPlane = parsed->Topology == InnerRangeTopology().substr(1);
     if (!parsed->Topology.empty() && !onInnerPlane)
-        notes << "quorvel-run: note: the pattern's grid \"" << parsed->Topology
+        notes << "quorvel-run: note: the pattern's grid \"" << Printable(parsed->Topology)
               << "\" is not this board; the board's own edges apply\n";
     return settings;
 }

@@ -294,6 +294,7 @@ TEST_F(QuorvelRunTest, RefusesBadConversionArguments) {
         {"--to-rle", (folder / "missing.quorvel").string(), out},
         {"--from-rle", (folder / "missing.rle").string(), out},
         {"--from-rle", folder.Path.string(), out},
+        {"--from-rle", "/dev/zero", out}, // endless: refused at 64 MiB
         {"--png", (folder / "missing.quorvel").string(), out},
         {"--to-rle", in, (folder / "no-folder" / "x.rle").string()},
         {"--png", in, (folder / "no-folder" / "x.png").string()},

@@ -210,6 +210,7 @@ TEST(RleConversionTest, ARuleTheProgramCannotPlayGivesTheStartRuleAndANote) {
         {"B3/S23:T40,40", {}, "the pattern's grid \"T40,40\" is not this board"},
         {"B6/S236", highRebirth, "played with \"Show born blocks\" on"},
         {"B2/S", seeds, ""},
+        {"B3\x1b[2J", {}, "the rule \"B3?[2J\" is not one"}, // no bytes a terminal acts on
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Rule);
