@@ -47,12 +47,10 @@ std::string Printable(std::string_view text) {
 
 const std::string StartRuleName = RuleNotation(StartRules, false);
 
-// The program's own rule from a comment line, where the pattern's rule still has its table.
+// The program's own rule from its comment lines, where the pattern's rule still has its table.
 std::optional<TProgramRule> CommentedRule(const TRlePattern& pattern, const TParsedRule& parsed) {
-    for (const std::string& comment : pattern.Comments) {
-        const std::optional<TProgramRule> rule = ParseProgramRuleComment(comment);
-        if (rule && TableOf(rule->Rules, rule->ShowBorn) == parsed.Table) return rule;
-    }
+    const std::optional<TProgramRule> rule = ParseProgramRuleComments(pattern.Comments);
+    if (rule && TableOf(rule->Rules, rule->ShowBorn) == parsed.Table) return rule;
     return std::nullopt;
 }
 

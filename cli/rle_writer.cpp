@@ -57,9 +57,10 @@ std::string InnerRangeTopology() {
 TRleText WriteRle(const TBoard& board, const TPatternSettings& settings) {
     TRleText rle;
     const std::string rule = RuleNotation(settings.Rules, settings.ShowBorn);
-    rle.Text = "#C " + ProgramRuleComment(settings.Rules, settings.ShowBorn) + "\n" +
-               "x = " + std::to_string(InnerColumns) + ", y = " + std::to_string(InnerRows) +
-               ", rule = " + rule + InnerRangeTopology() + "\n";
+    for (const std::string& comment : ProgramRuleComments(settings.Rules, settings.ShowBorn))
+        rle.Text += "#C " + comment + "\n";
+    rle.Text += "x = " + std::to_string(InnerColumns) + ", y = " + std::to_string(InnerRows) +
+                ", rule = " + rule + InnerRangeTopology() + "\n";
 
     TRleLines lines;
     int emptyRows = 0; // rows passed since the last row with a living cell, that row's end too
@@ -98,7 +99,7 @@ TRleText WriteRle(const TBoard& board, const TPatternSettings& settings) {
             "\"Show born blocks\" is on, so a living cell with " +
             std::to_string(settings.Rules.BirthNeighbours) +
             " counted neighbours is born again instead of dying: the rule " + rule +
-            " writes that as survival, and only the comment line keeps the program's own rule");
+            " writes that as survival, and only the comment lines keep the program's own rule");
     return rle;
 }
 

@@ -5,7 +5,8 @@
 // changes. With an empty outer ring that is a bounded plane the size of the inner range, which
 // the rule's ":P104,86" says; its cells outside are always dead. The pattern is written as the
 // whole inner range (104 x 86, leading empty rows and columns written as runs), so a program
-// that centres a pattern of the grid's size on the grid puts every cell where it was.
+// that centres a pattern of the grid's size on the grid puts every cell where it was. Two
+// comment lines before the header keep the program's own rule.
 
 #include "core/board.h"
 #include "patterns/pattern_settings.h"

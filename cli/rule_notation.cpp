@@ -89,9 +89,9 @@ std::optional<TTransitionTable> ParseBirthSurvival(std::string text) {
     return table;
 }
 
-constexpr std::string_view CommentStart = "Quorvel 2.0 rule: Born ";
+constexpr std::string_view RuleLineStart = "Quorvel 2.0 rule: Born ";
+constexpr std::string_view MaskLineStart = "Quorvel 2.0 neighbours: ";
 
-// Takes `literal` off the front of `text`.
 bool Consume(std::string_view& text, std::string_view literal) {
     if (!text.starts_with(literal)) return false;
     text.remove_prefix(literal.size());
@@ -108,33 +108,33 @@ std::optional<int> ConsumeRuleValue(std::string_view& text) {
 
 } // namespace
 
-std::string ProgramRuleComment(const TRuleSet& rules, bool showBorn) {
+std::vector<std::string> ProgramRuleComments(const TRuleSet& rules, bool showBorn) {
     std::string mask;
     for (const bool counted : rules.NeighbourMask) mask += counted ? '1' : '0';
-    return std::string(CommentStart) + std::to_string(rules.BirthNeighbours) + ", Dead + " +
-           std::to_string(rules.DeadAbove) + ", Dead - " + std::to_string(rules.DeadBelow) +
-           ", neighbours " + mask + ", Show born blocks " + (showBorn ? "1" : "0");
+    return {std::string(RuleLineStart) + std::to_string(rules.BirthNeighbours) + ", Dead + " +
+                std::to_string(rules.DeadAbove) + ", Dead - " + std::to_string(rules.DeadBelow) +
+                ", Show born blocks " + (showBorn ? "1" : "0"),
+            std::string(MaskLineStart) + mask};
 }
 
-std::optional<TProgramRule> ParseProgramRuleComment(std::string_view text) {
-    TProgramRule rule;
-    std::optional<int> born, above, below;
-    if (!Consume(text, CommentStart) || !(born = ConsumeRuleValue(text)) ||
-        !Consume(text, ", Dead + ") || !(above = ConsumeRuleValue(text)) ||
-        !Consume(text, ", Dead - ") || !(below = ConsumeRuleValue(text)) ||
-        !Consume(text, ", neighbours ") || text.size() < NeighbourCount)
-        return std::nullopt;
-    for (int p = 0; p < NeighbourCount; ++p) {
-        if (text[p] != '0' && text[p] != '1') return std::nullopt;
-        rule.Rules.NeighbourMask[p] = text[p] == '1';
+std::optional<TProgramRule> ParseProgramRuleComments(std::span<const std::string> comments) {
+    std::optional<TProgramRule> values, mask;
+    for (std::string_view text : comments) {
+        std::optional<int> born, above, below;
+        if (Consume(text, RuleLineStart) && (born = ConsumeRuleValue(text)) &&
+            Consume(text, ", Dead + ") && (above = ConsumeRuleValue(text)) &&
+            Consume(text, ", Dead - ") && (below = ConsumeRuleValue(text)) &&
+            (text == ", Show born blocks 0" || text == ", Show born blocks 1")) {
+            values = TProgramRule{{*born, *above, *below}, text.back() == '1'};
+        } else if (Consume(text, MaskLineStart) && text.size() == NeighbourCount &&
+                   text.find_first_not_of("01") == std::string_view::npos) {
+            mask = TProgramRule{};
+            for (int p = 0; p < NeighbourCount; ++p) mask->Rules.NeighbourMask[p] = text[p] == '1';
+        }
     }
-    text.remove_prefix(NeighbourCount);
-    if (text != ", Show born blocks 0" && text != ", Show born blocks 1") return std::nullopt;
-    rule.ShowBorn = text.back() == '1';
-    rule.Rules.BirthNeighbours = *born;
-    rule.Rules.DeadAbove = *above;
-    rule.Rules.DeadBelow = *below;
-    return rule;
+    if (!values || !mask) return std::nullopt;
+    values->Rules.NeighbourMask = mask->Rules.NeighbourMask;
+    return values;
 }
 
 std::string RuleNotation(const TRuleSet& rules, bool showBorn) {

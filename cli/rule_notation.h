@@ -7,8 +7,10 @@
 #include "cli/transition_table.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel {
 
@@ -21,11 +23,13 @@ std::string RuleNotation(const TRuleSet& rules, bool showBorn);
 // the program's own rule can only say with the flag.
 bool RebirthMatters(const TRuleSet& rules, bool showBorn);
 
-// The program's own rule in a comment line of its RLE files, since several of its rules can share
-// one table: "Quorvel 2.0 rule: Born 3, Dead + 3, Dead - 2, neighbours 111101111, Show born
-// blocks 0" (the nine positions NW to SE, 1 where counted).
-std::string ProgramRuleComment(const TRuleSet& rules, bool showBorn);
-std::optional<TProgramRule> ParseProgramRuleComment(std::string_view comment);
+// The program's own rule in two comment lines of its RLE files, since several of its rules can
+// share one table (each line within the format's 70 characters):
+//   Quorvel 2.0 rule: Born 3, Dead + 3, Dead - 2, Show born blocks 0
+//   Quorvel 2.0 neighbours: 111101111
+// (the nine positions NW to SE, 1 where counted). Reading looks for both among `comments`.
+std::vector<std::string> ProgramRuleComments(const TRuleSet& rules, bool showBorn);
+std::optional<TProgramRule> ParseProgramRuleComments(std::span<const std::string> comments);
 
 struct TParsedRule {
     TTransitionTable Table;

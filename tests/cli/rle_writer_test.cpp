@@ -16,8 +16,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-constexpr char StartComment[] = "#C Quorvel 2.0 rule: Born 3, Dead + 3, Dead - 2, neighbours "
-                                "111101111, Show born blocks 0\n";
+constexpr char StartComment[] = "#C Quorvel 2.0 rule: Born 3, Dead + 3, Dead - 2, Show born "
+                                "blocks 0\n#C Quorvel 2.0 neighbours: 111101111\n";
 
 TBoard BoardWith(std::initializer_list<std::pair<int, int>> living, std::int32_t age = 1) {
     TBoard board;
@@ -52,7 +52,6 @@ TEST(RleWriterTest, LinesStayWithinSeventyCharactersAndReadBackToTheSameCells) {
     const std::string text = WriteRle(soup, {}).Text;
     std::istringstream lines(text);
     std::string line;
-    std::getline(lines, line); // the comment may be longer; the format only limits the cells
     while (std::getline(lines, line)) EXPECT_LE(line.size(), 70u) << line;
 
     const TRleReadResult read = ReadRle(text, 106, 88);

@@ -89,7 +89,8 @@ TEST(RuleNotationTest, EveryWrittenRuleReadsBackToTheSameTable) {
         for (bool& counted : rules.NeighbourMask) counted = random() % 4 != 0;
         if (i % 3 == 0) rules.NeighbourMask = StartRules.NeighbourMask;
         const bool showBorn = random() % 2;
-        SCOPED_TRACE(ProgramRuleComment(rules, showBorn));
+        SCOPED_TRACE(ProgramRuleComments(rules, showBorn)[0] +
+                     ProgramRuleComments(rules, showBorn)[1]);
         const auto parsed = ParseRuleNotation(RuleNotation(rules, showBorn));
         ASSERT_TRUE(parsed);
         EXPECT_EQ(parsed->Table, TableOf(rules, showBorn));
@@ -103,7 +104,8 @@ TEST(RuleNotationTest, FindsAProgramRuleForEveryTableOfOne) {
         TRuleSet rules = Rule(1 + random() % 8, 1 + random() % 8, 1 + random() % 8);
         for (bool& counted : rules.NeighbourMask) counted = random() % 3 != 0;
         const bool showBorn = random() % 2;
-        SCOPED_TRACE(ProgramRuleComment(rules, showBorn));
+        SCOPED_TRACE(ProgramRuleComments(rules, showBorn)[0] +
+                     ProgramRuleComments(rules, showBorn)[1]);
         const auto fitted = FitProgramRule(TableOf(rules, showBorn));
         ASSERT_TRUE(fitted);
         EXPECT_EQ(TableOf(fitted->Rules, fitted->ShowBorn), TableOf(rules, showBorn));
@@ -129,26 +131,38 @@ TEST(RuleNotationTest, FindsNoProgramRuleForTablesItCannotPlay) {
     }
 }
 
-TEST(RuleNotationTest, TheCommentLineKeepsTheProgramsOwnRule) {
+TEST(RuleNotationTest, TheCommentLinesKeepTheProgramsOwnRule) {
     TRuleSet rules = Rule(2, 4, 2, AllNine);
     rules.NeighbourMask[NW] = false;
-    const std::string comment = ProgramRuleComment(rules, true);
-    EXPECT_EQ(comment, "Quorvel 2.0 rule: Born 2, Dead + 4, Dead - 2, neighbours 011111111, "
-                       "Show born blocks 1");
-    const auto read = ParseProgramRuleComment(comment);
+    const std::vector<std::string> comments = ProgramRuleComments(rules, true);
+    EXPECT_EQ(comments, (std::vector<std::string>{
+                            "Quorvel 2.0 rule: Born 2, Dead + 4, Dead - 2, Show born blocks 1",
+                            "Quorvel 2.0 neighbours: 011111111"}));
+    for (const std::string& line : comments) EXPECT_LE(line.size() + 3, 70u); // with "#C "
+
+    // Among other comments, in either order.
+    const auto read = ParseProgramRuleComments(
+        std::vector<std::string>{"a glider", comments[1], "more", comments[0]});
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Rules, rules);
     EXPECT_TRUE(read->ShowBorn);
-    for (const std::string bad :
-         {"Quorvel 2.0 rule: Born 9, Dead + 4, Dead - 2, neighbours 011111111, Show born blocks 1",
-          "Quorvel 2.0 rule: Born 2, Dead + 0, Dead - 2, neighbours 011111111, Show born blocks 1",
-          "Quorvel 2.0 rule: Born 2, Dead + 4, Dead - 2, neighbours 01111111, Show born blocks 1",
-          "Quorvel 2.0 rule: Born 2, Dead + 4, Dead - 2, neighbours 011121111, Show born blocks 1",
-          "Quorvel 2.0 rule: Born 2, Dead + 4, Dead - 2, neighbours 011111111, Show born blocks 2",
-          "Quorvel 2.0 rule: Born 99999999999, Dead + 4", "a comment"}) {
+
+    const std::string mask = comments[1];
+    for (const std::string& bad : std::vector<std::string>{
+             "Quorvel 2.0 rule: Born 9, Dead + 4, Dead - 2, Show born blocks 1",
+             "Quorvel 2.0 rule: Born 2, Dead + 0, Dead - 2, Show born blocks 1",
+             "Quorvel 2.0 rule: Born 2, Dead + 4, Dead - 2, Show born blocks 2",
+             "Quorvel 2.0 rule: Born 99999999999, Dead + 4", "a comment"}) {
         SCOPED_TRACE(bad);
-        EXPECT_FALSE(ParseProgramRuleComment(bad));
+        EXPECT_FALSE(ParseProgramRuleComments(std::vector<std::string>{bad, mask}));
     }
+    for (const std::string& bad : std::vector<std::string>{"Quorvel 2.0 neighbours: 01111111",
+                                                           "Quorvel 2.0 neighbours: 011121111",
+                                                           "Quorvel 2.0 neighbours: 0111111110"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ParseProgramRuleComments(std::vector<std::string>{comments[0], bad}));
+    }
+    EXPECT_FALSE(ParseProgramRuleComments(std::vector<std::string>{comments[0]}));
 }
 
 } // namespace
