@@ -269,6 +269,9 @@ TEST_F(QuorvelRunTest, MalformedOrOversizedRleIsOneLineAndNoFile) {
 }
 
 TEST_F(QuorvelRunTest, DrawsABoardAsPng) {
+#ifndef QUORVEL_RUN_HAS_PNG
+    GTEST_SKIP() << "built without Qt, so without PNG support";
+#endif
     const fs::path png = folder / "board.png";
     const TRunResult r = Run({"--png", Save("in.quorvel", Glider(), {}).string(), png.string()});
     EXPECT_EQ(r.ExitStatus, 0) << r.Err;
