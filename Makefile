@@ -6,7 +6,8 @@ WERROR     ?= $(if $(CI),ON,OFF)
 
 CONFIGURE = cmake -S . -G Ninja -DQUORVEL_WERROR=$(WERROR)
 
-.PHONY: all deps build test run bench test-asan screenshot clean
+.PHONY: all deps build test run bench test-asan screenshot clean clang-deps test-clang fuzz \
+        check-format
 
 all: build
 
@@ -35,7 +36,41 @@ $(ASAN_BUILD)/build.ninja: | deps
 test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE nosan
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The second compiler: the whole project built with clang in a folder of its own, with its
+# tests and the libFuzzer targets of fuzz/. Only these targets need the clang packages.
+CLANG_BUILD  ?= build-clang
+CLANG_DEPS    = clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 600
+FUZZERS      ?= pattern_reader rle_reader
+
+clang-deps:
+	@bash tools/install-deps.sh $(CLANG_DEPS)
+
+$(CLANG_BUILD)/build.ninja: | deps clang-deps
+	$(CONFIGURE) -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+	  -DQUORVEL_FUZZ=ON
+
+test-clang: deps clang-deps $(CLANG_BUILD)/build.ninja
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS)
+
+# Each fuzzer runs FUZZ_SECONDS seconds from the seeds in fuzz/corpus/NAME/. The inputs it adds
+# go to $(CLANG_BUILD)/fuzz/corpus/NAME/, a failing input to $(CLANG_BUILD)/fuzz/.
+fuzz: deps clang-deps $(CLANG_BUILD)/build.ninja
+	cmake --build $(CLANG_BUILD) -j $(JOBS) --target $(addsuffix _fuzz,$(FUZZERS))
+	@for f in $(FUZZERS); do \
+	  mkdir -p $(CLANG_BUILD)/fuzz/corpus/$$f && \
+	  ./$(CLANG_BUILD)/fuzz/$${f}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	    -print_final_stats=1 -artifact_prefix=$(CLANG_BUILD)/fuzz/ \
+	    $(CLANG_BUILD)/fuzz/corpus/$$f fuzz/corpus/$$f || exit 1; \
+	done
+
+# Every tracked .cpp and .h must match the committed .clang-format.
+check-format:
+	@bash tools/install-deps.sh clang-format
+	bash tools/check-format.sh
 
 # Starts the real program under Xvfb and keeps its picture for the README.
 screenshot: build
@@ -43,4 +78,4 @@ screenshot: build
 	mkdir -p docs && cp $(BUILD)/screenshot.png docs/screenshot.png
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)

@@ -5,7 +5,7 @@
 #include "cli/rle_writer.h"
 #include "cli/rule_notation.h"
 #include "cli/tool_error.h"
-#include "patterns/atomic_file.h"
+#include "patterns/file_access.h"
 #include "patterns/pattern_error.h"
 #include "patterns/pattern_writer.h"
 
@@ -93,8 +93,8 @@ void ConvertToRle(const std::filesystem::path& input, const std::filesystem::pat
     const TRleText rle = WriteRle(loaded.Board, loaded.Settings);
     for (const std::string& warning : rle.Warnings)
         notes << "quorvel-run: warning: " << warning << "\n";
-    WriteFileAtomically(output, std::span(reinterpret_cast<const unsigned char*>(rle.Text.data()),
-                                          rle.Text.size()));
+    ReplaceFile(output, std::span(reinterpret_cast<const unsigned char*>(rle.Text.data()),
+                                  rle.Text.size()));
 }
 
 TConvertedPattern ConvertRleText(std::string_view text, const std::string& name,

@@ -9,6 +9,8 @@
 
 namespace quorvel {
 
+class TByteSource;
+
 // Reads a pattern file onto the board.
 // - Shorter than one record: nothing happens.
 // - Each header record is applied to `target` right after it is read (MaxX and MaxY are only
@@ -19,8 +21,14 @@ namespace quorvel {
 //   below 0 not at all. A file that ends among the cells ends the reading without an error.
 // - Cells the file does not reach keep their values; the marks are never touched. Records of
 //   cells outside the board (maxima above 100 or 82) are skipped.
-// Throws TPatternFileError when the file cannot be opened or read; what was applied and stored
+// - Only the records the board needs are taken from `source`: the surplus of longer columns is
+//   skipped, columns beyond 100 are never reached.
+// Throws TPatternFileError when the source cannot be read; what was applied, stored and painted
 // before the failing record stays.
+void ReadPattern(TByteSource& source, TPatternTarget& target, TBoard& board,
+                 const TAgePalette& palette, TCellPaintSink& sink);
+
+// The same from the named file, which is open only during the call (see TFileSource).
 void ReadPattern(const std::filesystem::path& path, TPatternTarget& target, TBoard& board,
                  const TAgePalette& palette, TCellPaintSink& sink);
 

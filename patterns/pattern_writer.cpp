@@ -1,11 +1,12 @@
 #include "patterns/pattern_writer.h"
 
-#include "patterns/atomic_file.h"
+#include "patterns/file_access.h"
 #include "patterns/pattern_layout.h"
 
 #include <vector>
 
 namespace quorvel {
+namespace {
 
 // The whole file: 16 header records, then the cells in storage order, which is file order.
 std::vector<unsigned char> EncodePattern(const TPatternSettings& settings, const TBoard& board) {
@@ -25,9 +26,11 @@ std::vector<unsigned char> EncodePattern(const TPatternSettings& settings, const
     return bytes;
 }
 
+} // namespace
+
 void WritePattern(const std::filesystem::path& path, const TPatternSettings& settings,
                   const TBoard& board) {
-    WriteFileAtomically(path, EncodePattern(settings, board));
+    ReplaceFile(path, EncodePattern(settings, board));
 }
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the screenshots need, when missing.
+# Packages only some targets need (the clang build, the format check) come as arguments.
 # As root: one apt-get update, then apt-get install of what is missing. Otherwise: prints the
 # command to run and stops.
 set -euo pipefail
@@ -10,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   fonts-liberation fonts-comic-neue
   xvfb xauth xfonts-base
+  "$@"
 )
 
 missing=()

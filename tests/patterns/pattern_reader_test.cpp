@@ -1,4 +1,5 @@
 #include "bench/scratch_folder.h"
+#include "patterns/file_access.h"
 #include "patterns/memory_pattern_target.h"
 #include "patterns/pattern_error.h"
 #include "patterns/pattern_reader.h"
@@ -12,11 +13,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
+#include <poll.h>
 
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <fstream>
+#include <thread>
 
 namespace quorvel {
 namespace {
@@ -80,6 +83,57 @@ std::vector<TTargetCall> HeaderCalls(const TRecords& header, std::size_t count) 
     return calls;
 }
 
+std::string Bytes(const TRecords& records) {
+    std::string bytes;
+    for (const std::int32_t v : records) bytes += testing::LittleEndian(v);
+    return bytes;
+}
+
+// The other end of a named pipe, opened before the reader comes, as a program writing into a
+// pipe is. A thread writes `bytes` as fast as the reader takes them, pauses once for a moment
+// after `pauseAt` bytes, and gives up what is left when the object goes.
+class TPipeWriter {
+public:
+    TPipeWriter(const std::filesystem::path& pipe, std::string bytes,
+                std::size_t pauseAt = std::string::npos)
+        : bytes_(std::move(bytes)), fd_(::open(pipe.c_str(), O_RDWR | O_NONBLOCK)) {
+        EXPECT_GE(fd_, 0);
+        thread_ = std::thread([this, pauseAt] { Write(pauseAt); });
+    }
+    ~TPipeWriter() {
+        done_ = true;
+        thread_.join();
+        ::close(fd_);
+    }
+    TPipeWriter(const TPipeWriter&) = delete;
+    TPipeWriter& operator=(const TPipeWriter&) = delete;
+
+private:
+    void Write(std::size_t pauseAt) {
+        std::size_t written = 0;
+        bool paused = false;
+        while (written < bytes_.size() && !done_) {
+            if (!paused && written == pauseAt) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                paused = true;
+            }
+            const std::size_t end = paused ? bytes_.size() : std::min(pauseAt, bytes_.size());
+            const ssize_t n = ::write(fd_, bytes_.data() + written, end - written);
+            if (n > 0) {
+                written += std::size_t(n);
+            } else {
+                pollfd room{fd_, POLLOUT, 0};
+                ::poll(&room, 1, 10);
+            }
+        }
+    }
+
+    std::string bytes_;
+    int fd_;
+    std::atomic<bool> done_ = false;
+    std::thread thread_;
+};
+
 class PatternReaderTest : public ::testing::Test {
 protected:
     static constexpr std::int32_t Untouched = -77;
@@ -124,6 +178,12 @@ protected:
 
     // A header with `maxX` and `maxY`, then cell records numbered by their record index, so a
     // value that lands in the wrong place shows where it came from.
+    std::filesystem::path MakePipe() {
+        const std::filesystem::path pipe = folder / "pipe.quorvel";
+        EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        return pipe;
+    }
+
     static TRecords NumberedFile(std::int32_t maxX, std::int32_t maxY, std::size_t cellRecords) {
         TRecords records = StartHeader();
         records[MaxXRecord] = maxX;
@@ -311,6 +371,103 @@ TEST_F(PatternReaderTest, ColumnPositionsDoNotOverflow) {
     EXPECT_EQ(sink.Requests.size(), 88u + 3u);
 }
 
+// Counts the bytes the reader takes from a source.
+class TCountingSource final : public TByteSource {
+public:
+    explicit TCountingSource(TByteSource& inner) : inner_(inner) {}
+    std::size_t Read(std::span<unsigned char> buffer) override {
+        const std::size_t n = inner_.Read(buffer);
+        BytesRead += n;
+        return n;
+    }
+    void Skip(std::uint64_t count) override { inner_.Skip(count); }
+
+    std::uint64_t BytesRead = 0;
+
+private:
+    TByteSource& inner_;
+};
+
+// A sparse file of gigabytes reads as zeros after what was written, and costs only the bytes the
+// header asks for.
+TEST_F(PatternReaderTest, HugeSparseFileReadsOnlyWhatTheHeaderAsksFor) {
+    struct TCase {
+        std::int32_t MaxX, MaxY;
+        std::uint64_t BytesRead;
+        std::size_t Paints;
+    };
+    const TCase cases[] = {
+        {100, 82, SavedFileBytes, BoardCellCount},
+        {INT_MAX, 82, SavedFileBytes, BoardCellCount},
+        {100, 1000, SavedFileBytes, BoardCellCount},
+        {INT_MAX, 100000, SavedFileBytes, BoardCellCount},
+        {-6, 82, HeaderRecordCount * RecordBytes, 0},
+    };
+    for (const TCase& c : cases) {
+        Reset();
+        SCOPED_TRACE(::testing::Message() << "MaxX " << c.MaxX << ", MaxY " << c.MaxY);
+        TRecords header = StartHeader();
+        header[MaxXRecord] = c.MaxX;
+        header[MaxYRecord] = c.MaxY;
+        WriteRecords(file, header);
+        std::filesystem::resize_file(file, std::uintmax_t{8} << 30);
+        TFileSource source(file);
+        TCountingSource counting(source);
+        ReadPattern(counting, target, board, palette, sink);
+        EXPECT_EQ(counting.BytesRead, c.BytesRead);
+        EXPECT_EQ(sink.Requests.size(), c.Paints);
+    }
+}
+
+// The same bytes give the same board, paints, header calls and error from memory as from a file.
+TEST_F(PatternReaderTest, MemoryReadsLikeAFile) {
+    struct TResult {
+        std::array<std::int32_t, BoardCellCount> Cells;
+        std::vector<TPaintRequest> Paints;
+        std::vector<TTargetCall> Calls;
+        std::string Error;
+        bool operator==(const TResult&) const = default;
+    };
+    const auto readWith = [this](auto read) {
+        Reset();
+        TResult result;
+        try {
+            read();
+        } catch (const TPatternFileError& e) {
+            result.Error = e.what();
+        }
+        result.Cells = board.Cells.Data;
+        result.Paints = sink.Requests;
+        result.Calls = target.Calls;
+        return result;
+    };
+    const TRecords files[] = {
+        {},
+        {100, 82, 4},
+        StartHeader(),
+        NumberedFile(100, 82, 9328),
+        NumberedFile(100, 82, 9000),
+        NumberedFile(100, 10, 106 * 16),
+        NumberedFile(500, 200, 506 * 206),
+        NumberedFile(100, 200, 3000),
+        NumberedFile(-5, INT_MAX, 200),
+    };
+    for (const TRecords& records : files)
+        for (int trailingBytes : {0, 3}) {
+            SCOPED_TRACE(::testing::Message() << records.size() << " records");
+            const std::string text = Bytes(records) + std::string(trailingBytes, '\x7F');
+            const std::span bytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+            const TResult fromFile = readWith([&] { Read(records, trailingBytes); });
+            const TResult fromMemory = readWith([&] {
+                TMemorySource source(bytes);
+                ReadPattern(source, target, board, palette, sink);
+            });
+            EXPECT_TRUE(fromMemory == fromFile);
+            EXPECT_EQ(fromMemory.Error,
+                      records.size() < 16 && !records.empty() ? ReadBeyondEndOfFile : "");
+        }
+}
+
 TEST_F(PatternReaderTest, FailuresNameTheFileAndTheReason) {
     const std::filesystem::path missing = folder / "missing.quorvel";
     try {
@@ -332,46 +489,48 @@ TEST_F(PatternReaderTest, FailuresNameTheFileAndTheReason) {
 
 // A named pipe nobody writes to must not freeze the program: it reads as an empty file.
 TEST_F(PatternReaderTest, NamedPipeWithoutWriterReadsAsEmpty) {
-    const std::filesystem::path pipe = folder / "pipe.quorvel";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path pipe = MakePipe();
     ReadPattern(pipe, target, board, palette, sink);
     EXPECT_TRUE(target.Calls.empty());
     ExpectBoardUntouched();
 }
 
-// A pipe whose writer has paused: reading fails where the data stops, and the cells before that
-// point stay stored and painted.
 // A writer that pauses for a moment (a pipe from another program) is waited for.
 TEST_F(PatternReaderTest, PipeWhoseWriterPausesIsReadWhole) {
-    const std::filesystem::path pipe = folder / "pipe.quorvel";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path pipe = MakePipe();
     const TRecords records = NumberedFile(100, 82, 9328);
-    std::string bytes;
-    for (const std::int32_t v : records) bytes += testing::LittleEndian(v);
-    // Opened for writing before the reader comes, as a program at the other end of a pipe is.
-    const int fd = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
-    ASSERT_GE(fd, 0);
-    std::thread writer([&] {
-        const std::size_t half = bytes.size() / 2 + 1; // splits a record
-        EXPECT_EQ(::write(fd, bytes.data(), half), ssize_t(half));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_EQ(::write(fd, bytes.data() + half, bytes.size() - half),
-                  ssize_t(bytes.size() - half));
-        ::close(fd);
-    });
-    ReadPattern(pipe, target, board, palette, sink);
-    writer.join();
+    const std::string bytes = Bytes(records);
+    {
+        TPipeWriter writer(pipe, bytes, bytes.size() / 2 + 1); // the pause splits a record
+        ReadPattern(pipe, target, board, palette, sink);
+    }
     ExpectBoardFrom(records, target.Colours);
 }
 
+// A pipe cannot seek: the surplus of long columns is read and dropped, and nothing after the
+// last column on the board is waited for.
+TEST_F(PatternReaderTest, PipeWithMaximaBeyondTheBoardStoresOnlyWhatFits) {
+    const std::pair<std::int32_t, std::int32_t> maxima[] = {{100, 200}, {500, 200}, {500, 82}};
+    for (const auto& [maxX, maxY] : maxima) {
+        Reset();
+        SCOPED_TRACE(::testing::Message() << "MaxX " << maxX << ", MaxY " << maxY);
+        const std::filesystem::path pipe = MakePipe();
+        const TRecords records = NumberedFile(maxX, maxY, std::size_t(maxX + 6) * (maxY + 6));
+        {
+            TPipeWriter writer(pipe, Bytes(records));
+            EXPECT_NO_THROW(ReadPattern(pipe, target, board, palette, sink));
+        }
+        ExpectBoardFrom(records, target.Colours);
+        std::filesystem::remove(pipe);
+    }
+}
+
 TEST_F(PatternReaderTest, ReadFailingAmongTheCellsKeepsTheCellsReadBeforeIt) {
-    const std::filesystem::path pipe = folder / "pipe.quorvel";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path pipe = MakePipe();
     const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK); // a writer that never closes
     ASSERT_GE(writer, 0);
     const TRecords records = NumberedFile(100, 82, 10);
-    std::string bytes;
-    for (const std::int32_t v : records) bytes += testing::LittleEndian(v);
+    const std::string bytes = Bytes(records);
     ASSERT_EQ(::write(writer, bytes.data(), bytes.size()), ssize_t(bytes.size()));
     try {
         ReadPattern(pipe, target, board, palette, sink);

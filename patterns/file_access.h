@@ -1,0 +1,78 @@
+#pragma once
+// Where pattern files meet the operating system, and nowhere else. The reader takes its bytes
+// from a byte source (a named file or bytes in memory); the writer replaces a file whole or not
+// at all. Every failure throws TPatternFileError with the text the error box shows:
+// `Cannot <open|read|create|write> file "<path>". <the system's reason>`.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace quorvel {
+
+// Bytes in order from the start of an input, read once.
+class TByteSource {
+public:
+    virtual ~TByteSource() = default;
+    // Copies up to `buffer.size()` (at least 1) bytes into `buffer` and returns how many; 0 only
+    // at the end of the input. Throws TPatternFileError when the input cannot be read; the bytes
+    // returned before stay valid.
+    virtual std::size_t Read(std::span<unsigned char> buffer) = 0;
+    // Passes over the next `count` bytes without returning them. Passing the end is allowed; the
+    // next Read then returns 0. Throws as Read does.
+    virtual void Skip(std::uint64_t count) = 0;
+};
+
+// A named file, open for the lifetime of the object.
+// - It is opened without blocking, so that a named pipe with no writer reads as empty instead
+//   of freezing the program.
+// - A pipe whose writer falls silent is waited for up to PipeWaitMilliseconds at a time; then
+//   reading fails with the system's "Resource temporarily unavailable".
+// - Skip seeks where the file can seek, so a sparse file of any size costs only the bytes read;
+//   where it cannot (pipes), the skipped bytes are read and dropped.
+class TFileSource final : public TByteSource {
+public:
+    static constexpr int PipeWaitMilliseconds = 1000;
+
+    // Throws `Cannot open file ...` when the file cannot be opened for reading.
+    explicit TFileSource(const std::filesystem::path& path);
+    ~TFileSource() override;
+    TFileSource(const TFileSource&) = delete;
+    TFileSource& operator=(const TFileSource&) = delete;
+
+    std::size_t Read(std::span<unsigned char> buffer) override;
+    void Skip(std::uint64_t count) override;
+
+private:
+    void WaitForData();
+
+    std::filesystem::path path_; // as the user named it, for the messages
+    int descriptor_;
+    bool seekable_ = true; // until a seek fails for want of a seekable file
+};
+
+// Bytes the caller keeps alive while the source is used; reading them never fails.
+class TMemorySource final : public TByteSource {
+public:
+    explicit TMemorySource(std::span<const unsigned char> bytes) : bytes_(bytes) {}
+
+    std::size_t Read(std::span<unsigned char> buffer) override;
+    void Skip(std::uint64_t count) override;
+
+private:
+    std::span<const unsigned char> bytes_; // what is still to come
+};
+
+// Makes `bytes` the contents of the file `path`, all of them or none:
+// - they are written to a unique hidden file in the same folder, synced, and only then renamed
+//   over `path`, so a failure at any point leaves the old file as it was and no temporary file
+//   behind;
+// - a file the user may not write to is refused (`Cannot create file ...`), although renaming
+//   over it would need only the folder's permission;
+// - an existing file keeps its permission bits; a new one gets those a newly created file gets;
+// - a symbolic link is followed and the file it names is replaced.
+// Messages name `path` as given.
+void ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes);
+
+} // namespace quorvel
