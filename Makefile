@@ -7,7 +7,7 @@ WERROR     ?= $(if $(CI),ON,OFF)
 CONFIGURE = cmake -S . -G Ninja -DQUORVEL_WERROR=$(WERROR)
 
 .PHONY: all deps build test run bench test-asan screenshot clean clang-deps test-clang fuzz \
-        check-format
+        check-format help package check-install
 
 all: build
 
@@ -23,8 +23,10 @@ build: deps $(BUILD)/build.ninja
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The program opens Quorvel.chm from its working directory: the folder `make help` builds it in.
 run: build
-	./$(BUILD)/app/quorvel
+	mkdir -p $(BUILD)/help
+	cd $(BUILD)/help && $(abspath $(BUILD))/app/quorvel
 
 bench: build
 	./$(BUILD)/bench/quorvel-bench
@@ -76,6 +78,18 @@ check-format:
 screenshot: build
 	ctest --test-dir $(BUILD) -R smoke_xvfb --output-on-failure
 	mkdir -p docs && cp $(BUILD)/screenshot.png docs/screenshot.png
+
+# The help file, the .deb and the check of what gets installed. Each installs its own tools:
+# fp-utils (chmcmd), or desktop-file-utils and appstream; the build and the tests need none.
+help:
+	bash tools/build-help.sh help $(BUILD)/help
+
+package: build help
+	cd $(BUILD) && cpack
+	@ls $(BUILD)/quorvel_*.deb
+
+check-install: build
+	bash tools/validate-install.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)
