@@ -25,14 +25,16 @@ public:
     // Lives as long as `window`, which it watches from its first showing on.
     TKeyPreview(QWidget* window, THandler handler);
 
-    // Whether the menu bar or an open menu has the keyboard now.
-    static bool MenuHasKeyboard();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the menu bar or an open menu has the keyboard now.
+    bool MenuHasKeyboard() const;
+    void TakeFocusBackFromMenuBar();
+
     QWidget* window_;
+    QPointer<QWidget> focusBeforeMenu_;
     QPointer<QWindow> watched_;
     THandler handler_;
 };

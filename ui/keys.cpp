@@ -11,7 +11,6 @@
 #include "platform/track_bar.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -165,9 +164,8 @@ bool TForm1::PreviewKey(const QKeyEvent& key) {
     }
     const int vk = VirtualKeyOf(key);
     // Enter presses a focused push button and goes no further, before the window's own handlers
-    // see it.
-    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        button && button->window() == this && vk == VkReturn) {
+    // see it. The focus is the window's own, which keys go to even while no window is active.
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && vk == VkReturn) {
         button->click();
         return true;
     }

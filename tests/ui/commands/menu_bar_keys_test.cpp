@@ -107,6 +107,36 @@ TEST_F(MenuBarKeysTest, EscClosesAnOpenMenuThenLeavesTheMenuBarThenExits) {
     EXPECT_FALSE(Form->isVisible());
 }
 
+// On a bare X server no window may be active while keys still come to the main window; the
+// menu bar then lets go of the keyboard without giving the focus back by itself.
+TEST_F(MenuBarKeysTest, WithNoWindowActiveEscLeavesTheMenuBarAndTheKeysComeBack) {
+    OpenWindow();
+    Focus(Form->TrackBar1);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    auto press = [this](Qt::Key key, const char* text = "") {
+        QTest::sendKeyEvent(QTest::Click, Form->windowHandle(), key, QString::fromUtf8(text),
+                            Qt::NoModifier);
+    };
+
+    press(Qt::Key_Alt);
+    ASSERT_TRUE(MenuBarHasKeyboard());
+    press(Qt::Key_W, "w");
+    press(Qt::Key_Escape, "\x1b");
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Form->TrackBar2->Position(), 3);
+
+    press(Qt::Key_W, "w");
+    EXPECT_EQ(Form->TrackBar2->Position(), 4);
+    EXPECT_EQ(Form->focusWidget(), Form->TrackBar1);
+    press(Qt::Key_Escape, "\x1b");
+    EXPECT_FALSE(Form->isVisible());
+}
+
 // Once the menu bar lets go, the window's keys work again.
 TEST_F(MenuBarKeysTest, SecondTapOfAltGivesTheKeysBackToTheWindow) {
     OpenWindow();
