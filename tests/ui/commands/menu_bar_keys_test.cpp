@@ -137,6 +137,29 @@ TEST_F(MenuBarKeysTest, WithNoWindowActiveEscLeavesTheMenuBarAndTheKeysComeBack)
     EXPECT_FALSE(Form->isVisible());
 }
 
+// An item chosen from the keyboard runs once, also when it opens a modal box, and the Enter that
+// chose it starts no run.
+TEST_F(MenuBarKeysTest, AboutChosenFromTheKeyboardOpensTheBoxOnceAndNothingElse) {
+    OpenWindow();
+    Focus(Form->TrackBar1);
+    const TObservation before = Observe();
+
+    TapAlt();
+    Press(Qt::Key_Left); // from the first title round to the last, Help
+    Press(Qt::Key_Down); // opens it on its first item, Contents
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down); // About...
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->activeAction(), Form->About1->Action());
+    CloseNextAboutBox();
+    Press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    Settle();
+
+    EXPECT_EQ(Differences(before, Observe()), (TObservation{{"About", "TForm3"}}));
+}
+
 // Once the menu bar lets go, the window's keys work again.
 TEST_F(MenuBarKeysTest, SecondTapOfAltGivesTheKeysBackToTheWindow) {
     OpenWindow();
