@@ -1,6 +1,7 @@
 // The keyboard. A key meets the window in three stages: the four shortcuts (which swallow it),
 // then FormKeyDown with the key's virtual-key code, then FormKeyPress with its character. The
-// last two never swallow a key: the focused control gets it afterwards as well.
+// last two never swallow a key: the focused control gets it afterwards as well. Keys that the
+// menu bar or an open menu has are theirs alone (platform/key_preview.h).
 
 #include "ui/form1.h"
 

@@ -149,7 +149,6 @@ TEST_F(MenuBarKeysTest, AboutChosenFromTheKeyboardOpensTheBoxOnceAndNothingElse)
     Press(Qt::Key_Down); // opens it on its first item, Contents
     Press(Qt::Key_Down);
     Press(Qt::Key_Down); // About...
-    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->activeAction(), Form->About1->Action());
