@@ -7,6 +7,10 @@ namespace quorvel {
 
 namespace {
 
+bool LeftButton(const QEvent* mouseEvent) {
+    return static_cast<const QMouseEvent*>(mouseEvent)->button() == Qt::LeftButton;
+}
+
 class TAreaClick : public QObject {
 public:
     TAreaClick(QWidget* area, std::function<void()> handler)
@@ -17,16 +21,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != area_) return false;
-        const auto* mouse = static_cast<const QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (mouse->button() == Qt::LeftButton) pressed_ = true;
+            if (LeftButton(event)) pressed_ = true;
             break;
         case QEvent::MouseButtonRelease:
-            if (mouse->button() == Qt::LeftButton) {
+            if (LeftButton(event)) {
                 // The release comes to the area that had the press, wherever the pointer is.
-                const bool click = pressed_ && area_->rect().contains(mouse->position().toPoint());
+                const QPoint at = static_cast<const QMouseEvent*>(event)->position().toPoint();
+                const bool click = pressed_ && area_->rect().contains(at);
                 pressed_ = false;
                 if (click) handler_();
             }
