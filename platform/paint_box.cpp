@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace quorvel {
 
@@ -40,13 +41,19 @@ TPaintBox::TPaintBox(TPanel* panel)
     connect(panel, &TPanel::colorChanged, this, &TPaintBox::RequestPaintEvent);
 }
 
+// Like the old toolkit's invalidation: the picture is marked as lost, and one paint event runs
+// once the current handler has returned and the window is on the screen; a window that is not
+// (before its first showing, hidden, minimised) gets it with the expose that brings it back.
 void TPaintBox::RequestPaintEvent() {
-    if (paintEventPending_) return;
     paintEventPending_ = true;
+    if (runPosted_) return;
+    runPosted_ = true;
     QMetaObject::invokeMethod(this, &TPaintBox::RunPaintEvent, Qt::QueuedConnection);
 }
 
 void TPaintBox::RunPaintEvent() {
+    runPosted_ = false;
+    if (!paintEventPending_ || !window_ || !window_->isExposed()) return;
     paintEventPending_ = false;
     image_.fill(ToQColour(panel_->Color()));
     if (onPaint_) onPaint_();
@@ -67,10 +74,22 @@ void TPaintBox::resizeEvent(QResizeEvent*) {
     RequestPaintEvent();
 }
 
+// Every showing asks for the picture: the first, again after hiding, after a restore from
+// minimised (which some platforms bring with no new expose).
 void TPaintBox::showEvent(QShowEvent*) {
-    if (shownBefore_) return;
-    shownBefore_ = true;
+    if (QWindow* handle = window()->windowHandle(); handle && handle != window_) {
+        handle->installEventFilter(this);
+        window_ = handle;
+    }
     RequestPaintEvent();
+}
+
+// An expose is the platform's request to paint what it lost; one that leaves the window
+// unexposed asks for nothing. Update requests, which follow every Flush, are no exposes.
+bool TPaintBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed())
+        RequestPaintEvent();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {

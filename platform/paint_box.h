@@ -1,10 +1,12 @@
 #pragma once
 // The board's drawing surface. It fills its panel's client area and owns an RGB32 image of its
 // own size: callers paint into Image() at once and Flush() what they touched; paintEvent only
-// copies the image to the screen. The paint event of the old toolkit (RequestPaintEvent, also
-// raised by the first show, a resize and a change of the panel's colour) runs once after the
-// current handler returns, however often it was requested: fill with the panel's colour, run
-// the OnPaint handler, show the whole image.
+// copies the image to the screen. The paint event of the old toolkit runs once after the current
+// handler returns and while the window is on the screen, however often it was requested: fill
+// with the panel's colour, run the OnPaint handler, show the whole image. It is requested by
+// RequestPaintEvent and whenever the platform asks for the picture again: each showing (the
+// first, again after hiding, after a restore from minimised), each expose of the window, a
+// resize and a change of the panel's colour. The paint that follows a Flush only copies.
 
 #include <QImage>
 #include <QPointer>
@@ -13,6 +15,7 @@
 #include <functional>
 
 class QMenu;
+class QWindow;
 
 namespace quorvel {
 
@@ -51,6 +54,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -61,8 +65,9 @@ private:
 
     TPanel* panel_;
     QImage image_;
-    bool paintEventPending_ = false;
-    bool shownBefore_ = false;
+    bool paintEventPending_ = false; // the picture is lost and waits for its paint event
+    bool runPosted_ = false;
+    QPointer<QWindow> window_; // the native window the box lies in, watched for exposes
     std::function<void()> onPaint_;
     TMouseHandler onMouseDown_;
     TMouseHandler onMouseMove_;

@@ -34,6 +34,7 @@
 #include <string>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -310,9 +311,6 @@ public:
 
     TCellGeometry Geometry() const { return {CellSize, CellGap}; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildControls();
     void BuildMainPage();
@@ -321,6 +319,7 @@ private:
     void BuildMenus();
     void BuildShortcuts();
     void BuildHelpPages();
+    bool PreviewKey(const QKeyEvent& key); // true when the key goes no further
     void Realign();
     void AttachSurface();
 

@@ -6,6 +6,7 @@
 #include "lang/form2.h"
 #include "lang/form3.h"
 #include "lang/help_pages.h"
+#include "platform/area_click.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
 #include "platform/paint_box.h"
@@ -40,6 +41,10 @@ void TForm1::BuildHelpPages() {
     Memo1 = page(THelpPage::Ukrainian, true, true);
     Memo2 = page(THelpPage::Russian, false, false); // edits last until the program ends
     Memo3 = page(THelpPage::English, true, false);
+    // The scroll bar is not part of the text area: it scrolls the page and keeps it.
+    SetOnAreaClick(Memo1->viewport(), Handler(&TForm1::Memo1Click));
+    SetOnAreaClick(Memo2->viewport(), Handler(&TForm1::Memo2Click));
+    SetOnAreaClick(Memo3->viewport(), Handler(&TForm1::Memo3Click));
 }
 
 // Stops a run first, whatever the language.

@@ -1,18 +1,18 @@
 // The keyboard. A key meets the window in three stages: the four shortcuts (which swallow it),
 // then FormKeyDown with the key's virtual-key code, then FormKeyPress with its character. The
-// last two never swallow a key: the focused control gets it afterwards as well.
+// last two never swallow a key: the focused control gets it afterwards as well. Keys that the
+// menu bar or an open menu has are theirs alone (platform/key_preview.h).
 
 #include "ui/form1.h"
 
 #include "platform/check_box.h"
+#include "platform/key_preview.h"
 #include "platform/menu_item.h"
 #include "platform/speed_button.h"
 #include "platform/track_bar.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace quorvel {
@@ -102,7 +102,7 @@ void TForm1::BuildShortcuts() {
     Action2 = shortcut(QKeySequence(Qt::Key_F10));
     Action3 = shortcut(QKeySequence(Qt::Key_F1));
     Action4 = shortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    qApp->installEventFilter(this);
+    new TKeyPreview(this, [this](const QKeyEvent& key) { return PreviewKey(key); });
 }
 
 void TForm1::Action1Execute() {
@@ -150,52 +150,34 @@ void TForm1::FormKeyPress(char32_t character) {
         if (row.Matches(character)) row.Run(*this);
 }
 
-// Key preview: every key press reaches the window once, at the focused control of this window
-// (or the window itself when nothing has the focus), before that control handles it. Clicks on
-// a help page's text close the page; its scroll bar is not part of the text area.
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        QWidget* focus = QApplication::focusWidget();
-        const bool here = focus ? watched == focus && focus->window() == this : watched == this;
-        if (here) {
-            const auto& key = static_cast<const QKeyEvent&>(*event);
-            // A shortcut normally fires before its key press is delivered. Qt skips that while
-            // no window is active (a bare X server after a dialog closed, for one), so the four
-            // are served here then, and swallowed just the same.
-            const QKeySequence pressed(key.keyCombination());
-            for (QAction* action : {Action1, Action2, Action3, Action4}) {
-                if (action->shortcut() == pressed) {
-                    action->trigger();
-                    return true;
-                }
-            }
-            const int vk = VirtualKeyOf(key);
-            // Enter presses a focused push button and goes no further, before the window's
-            // own handlers see it.
-            if (auto* button = qobject_cast<QPushButton*>(focus); button && vk == VkReturn) {
-                button->click();
-                return true;
-            }
-            RunEvent([this, &key, vk] {
-                if (vk) FormKeyDown(vk);
-                // A key held with Alt belongs to the menu bar and produces no character.
-                const QString text = key.text();
-                if (!text.isEmpty() && !key.modifiers().testFlag(Qt::AltModifier))
-                    FormKeyPress(text.toUcs4().value(0));
-            });
+// Key preview: every key press reaches the window once, before the focused control of this
+// window (or the window itself when nothing has the focus) handles it.
+bool TForm1::PreviewKey(const QKeyEvent& key) {
+    // A shortcut normally fires before its key press is delivered. Qt skips that while no window
+    // is active (a bare X server after a dialog closed, for one), so the four are served here
+    // then, and swallowed just the same.
+    const QKeySequence pressed(key.keyCombination());
+    for (QAction* action : {Action1, Action2, Action3, Action4}) {
+        if (action->shortcut() == pressed) {
+            action->trigger();
+            return true;
         }
-        return false;
     }
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const std::pair<QPlainTextEdit*, void (TForm1::*)()> pages[] = {
-            {Memo1, &TForm1::Memo1Click},
-            {Memo2, &TForm1::Memo2Click},
-            {Memo3, &TForm1::Memo3Click}};
-        for (const auto& [memo, click] : pages)
-            if (memo && watched == memo->viewport()) Handler(click)();
+    const int vk = VirtualKeyOf(key);
+    // Enter presses a focused push button and goes no further, before the window's own handlers
+    // see it. The focus is the window's own, which keys go to even while no window is active.
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && vk == VkReturn) {
+        button->click();
+        return true;
     }
-    return QWidget::eventFilter(watched, event);
+    RunEvent([this, &key, vk] {
+        if (vk) FormKeyDown(vk);
+        // A key held with Alt belongs to the menu bar and produces no character.
+        const QString text = key.text();
+        if (!text.isEmpty() && !key.modifiers().testFlag(Qt::AltModifier))
+            FormKeyPress(text.toUcs4().value(0));
+    });
+    return false;
 }
 
 } // namespace quorvel

@@ -47,7 +47,7 @@ protected:
     std::vector<TMouseEvent> downs, moves;
 };
 
-TEST_F(PaintBoxTest, FirstShowRaisesOnePaintEventAfterTheCurrentHandler) {
+TEST_F(PaintBoxTest, EachShowingRaisesOnePaintEventAfterTheCurrentHandler) {
     panel.show();
     EXPECT_EQ(paints, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
@@ -58,9 +58,11 @@ TEST_F(PaintBoxTest, FirstShowRaisesOnePaintEventAfterTheCurrentHandler) {
     EXPECT_EQ(box.Image().format(), QImage::Format_RGB32);
 
     panel.hide();
-    panel.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(paints, 1) << "only the first showing; the image keeps the picture";
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints, 2) << "the platform asks for the picture again";
 }
 
 TEST_F(PaintBoxTest, RequestsCoalesceIntoOnePaintEvent) {

@@ -42,8 +42,9 @@ protected:
     // Builds the window without showing it, for what happens at the first showing.
     TForm1& Build(int screenWidth = 1024) {
         RegisterFontSubstitutes();
-        Form = std::make_unique<TForm1>(TFormEnvironment{
-            screenWidth, &Errors, [this](const QString& target) { Opened << target; }});
+        Form = std::make_unique<TForm1>(
+            TFormEnvironment{screenWidth, ErrorBox ? ErrorBox : &Errors,
+                             [this](const QString& target) { Opened << target; }});
         return *Form;
     }
 
@@ -73,6 +74,7 @@ protected:
     }
 
     TRecordingErrorBox Errors;
+    TErrorBox* ErrorBox = nullptr; // set before Build to show errors elsewhere than in Errors
     QStringList Opened;
     std::unique_ptr<TForm1> Form;
 };

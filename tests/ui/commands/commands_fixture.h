@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <map>
 #include <memory>
@@ -63,16 +64,18 @@ public:
         return form;
     }
 
-    // The control a key goes to: the focused one, or the window when nothing has the focus.
-    QWidget* KeyTarget() const {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus : Form.get();
+    // The window a key goes to: the one that has the keyboard, or the main window when none has
+    // it (a bare X server hands keys to the window under the pointer then).
+    QWindow* KeyWindow() const {
+        QWindow* focus = QGuiApplication::focusWindow();
+        return focus ? focus : Form->windowHandle();
     }
 
-    // A key as the keyboard delivers it: shortcut override first, then press and release.
+    // A key as the keyboard delivers it: to the window first, which runs the shortcuts and hands
+    // the press and the release to its widgets, as the platform's own key events go.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                const QString& text = {}) {
-        QTest::sendKeyEvent(QTest::Click, KeyTarget(), key, text, modifiers);
+        QTest::sendKeyEvent(QTest::Click, KeyWindow(), key, text, modifiers);
     }
 
     // A character key: the key code Qt gives the letter (its capital) and the character itself.

@@ -148,6 +148,67 @@ TEST_F(HelpPageTest, ClickOnTheTextHidesThePageAndTheBoardIsRepainted) {
     EXPECT_EQ(CellColourOnScreen(20, 20), Form->BackgroundColour());
 }
 
+// A click on the text counts only when the button goes down and comes up on the text: a press
+// dragged off the page and let go elsewhere keeps the page, as does a release on the text after
+// a press elsewhere.
+struct TReleaseCase {
+    const char* Name;
+    std::function<QPoint(TForm1&)> ReleaseAt; // in the text area's coordinates
+    bool Hides;
+};
+
+void PrintTo(const TReleaseCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+const TReleaseCase ReleaseCases[] = {
+    {"OnTheText", [](TForm1&) { return QPoint(60, 50); }, true},
+    {"OverTheColumn",
+     [](TForm1& f) {
+         return f.Memo1->viewport()->mapFromGlobal(
+             f.Panel7->mapToGlobal(f.Panel7->rect().center()));
+     },
+     false},
+    {"OnTheScrollBar",
+     [](TForm1& f) {
+         QScrollBar* bar = f.Memo1->verticalScrollBar();
+         return f.Memo1->viewport()->mapFromGlobal(bar->mapToGlobal(bar->rect().center()));
+     },
+     false},
+    {"BelowTheWindow", [](TForm1& f) { return QPoint(40, f.Memo1->viewport()->height() + 200); },
+     false},
+};
+
+class HelpPageReleaseTest : public HelpPageTest,
+                            public ::testing::WithParamInterface<TReleaseCase> {};
+
+TEST_P(HelpPageReleaseTest, PressOnTheTextHidesThePageOnlyWhenReleasedThere) {
+    OpenWindow();
+    ClickHelpButton();
+    QWidget* text = Form->Memo1->viewport();
+
+    QTest::mousePress(text, Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    QTest::mouseMove(text, GetParam().ReleaseAt(*Form));
+    QTest::mouseRelease(text, Qt::LeftButton, Qt::NoModifier, GetParam().ReleaseAt(*Form));
+
+    EXPECT_EQ(VisiblePage(), GetParam().Hides ? QStringLiteral("none") : QStringLiteral("Memo1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReleasePlaces, HelpPageReleaseTest, ::testing::ValuesIn(ReleaseCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(HelpPageTest, ReleaseOnTheTextAfterAPressElsewhereKeepsThePage) {
+    OpenWindow();
+    ClickHelpButton();
+
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(40, 40),
+                        Form->Memo1->viewport()->mapToGlobal(QPointF(40, 40)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Form->Memo1->viewport(), &release);
+
+    EXPECT_EQ(VisiblePage(), QStringLiteral("Memo1"));
+}
+
 TEST_F(HelpPageTest, ClickOnTheScrollBarScrollsAndKeepsThePage) {
     OpenWindow(640); // the small window, where the page is longer than the board
     ClickHelpButton();

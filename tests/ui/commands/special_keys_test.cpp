@@ -101,7 +101,8 @@ TEST_P(UnmatchedShortcutTest, KeyPressThatMissedTheShortcutStillRunsTheAction) {
     const TShortcutCase& shortcut = GetParam();
     OpenWindow();
     // As after a dialog closed with no window manager: the desktop's focus is still on the
-    // other window, no widget has the focus, and the key reaches the main window itself.
+    // other window, no widget has the focus, and the key reaches the main window's native
+    // window all the same.
     QWidget other;
     other.show();
     other.activateWindow();
@@ -112,7 +113,7 @@ TEST_P(UnmatchedShortcutTest, KeyPressThatMissedTheShortcutStillRunsTheAction) {
 
     QKeyEvent press(QEvent::KeyPress, shortcut.Key, shortcut.Modifiers,
                     QString::fromLatin1(shortcut.Text));
-    QApplication::sendEvent(Form.get(), &press);
+    QApplication::sendEvent(Form->windowHandle(), &press);
 
     EXPECT_EQ(Differences(before, Observe()), shortcut.Changes);
 }

@@ -11,8 +11,10 @@
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 
+#include <QExposeEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <climits>
 #include <cstdio>
@@ -260,6 +262,80 @@ TEST_F(BoardPaintingTest, FirstShowingFillsWithThePanelsColourThenRepaintsAfterT
     EXPECT_EQ(CellColourOnScreen(2, 2), clBlack);
     EXPECT_EQ(WrongPixel(Picture(false, clSilver)), "");
 }
+
+// Whenever the platform asks the board to paint itself, the picture is rebuilt from the cells:
+// the age colours and born marks of the last step give way to the cell colour. The paint that
+// follows every step only shows what the step painted.
+struct TPlatformPaintCase {
+    const char* Name;
+    std::function<void(TForm1&)> Happen;
+    bool Rebuilds;
+};
+
+void PrintTo(const TPlatformPaintCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+const TPlatformPaintCase PlatformPaintCases[] = {
+    {"ShownAgainAfterHiding",
+     [](TForm1& f) {
+         f.hide();
+         f.show();
+     },
+     true},
+    {"RestoredAfterMinimising",
+     [](TForm1& f) {
+         f.showMinimized();
+         QCoreApplication::processEvents();
+         f.showNormal();
+     },
+     true},
+    {"Exposed",
+     [](TForm1& f) {
+         QExposeEvent expose(QRegion(QRect(QPoint(), f.size())));
+         QCoreApplication::sendEvent(f.windowHandle(), &expose);
+     },
+     true},
+    {"OrdinaryPaint", [](TForm1& f) { f.PaintBox1->repaint(); }, false},
+    {"UpdateRequest",
+     [](TForm1& f) {
+         QEvent request(QEvent::UpdateRequest);
+         QCoreApplication::sendEvent(f.windowHandle(), &request);
+     },
+     false},
+};
+
+class PlatformPaintTest : public BoardPaintingTest,
+                          public ::testing::WithParamInterface<TPlatformPaintCase> {};
+
+TEST_P(PlatformPaintTest, RebuildsThePictureFromTheCellsOnlyWhenThePlatformAsks) {
+    Open();
+    // A blinker with colour mode and born cells highlighted: after a step its middle cell shows
+    // its age and the two new ends the born colour.
+    Put(10, 9);
+    Put(10, 10);
+    Put(10, 11);
+    Form->CheckBox8->SetChecked(true);
+    Form->CheckBox1->SetChecked(true);
+    Settle();
+    Form->SpeedButton8->Click();
+    Settle();
+    ASSERT_NE(CellColourOnScreen(10, 10), Form->CellColour());
+    ASSERT_EQ(CellColourOnScreen(9, 10), Form->BornColour());
+
+    GetParam().Happen(*Form);
+    Settle();
+
+    if (GetParam().Rebuilds) {
+        EXPECT_EQ(WrongPixel(Picture(false, Form->BackgroundColour())), "");
+    } else {
+        EXPECT_NE(CellColourOnScreen(10, 10), Form->CellColour());
+        EXPECT_EQ(CellColourOnScreen(9, 10), Form->BornColour());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PaintEvents, PlatformPaintTest, ::testing::ValuesIn(PlatformPaintCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- Steps ----
 
