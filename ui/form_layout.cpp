@@ -73,13 +73,15 @@ TTrackBar* MakeRuleBar(QWidget* parent, int left, int top, int height, int posit
     return bar;
 }
 
-// A settings page: the tab sheet is filled by a panel with a lowered inner bevel.
+// A settings page: a panel with a lowered inner bevel, 151 x 205 as the old toolkit's tab sheets
+// were, in the middle of the page area Qt's frame and tab row leave (a few pixels larger).
 TPanel* MakePage(QTabWidget* pages, QWidget*& sheet, const QString& caption) {
     sheet = new QWidget;
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     TPanel* panel = MakePanel(sheet, TBevel::Lowered, TBevel::None);
-    layout->addWidget(panel);
+    panel->setFixedSize(151, 205);
+    layout->addWidget(panel, 0, Qt::AlignCenter);
     pages->addTab(sheet, caption);
     return panel;
 }

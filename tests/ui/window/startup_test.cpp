@@ -84,6 +84,11 @@ TEST_P(StartupLayoutTest, SizesTheWindowAndLaysOutTheColumnForTheScreen) {
 
     EXPECT_EQ(f.Panel5->geometry(), QRect(0, 0, 159, 121));
     EXPECT_EQ(f.PageControl1->geometry(), QRect(0, 126, 159, 233));
+    for (TPanel* page : {f.Panel3, f.Panel2, f.Panel4}) {
+        EXPECT_EQ(page->size(), QSize(151, 205));
+        EXPECT_TRUE(page->parentWidget()->rect().contains(page->geometry()))
+            << "the page's panel lies within its tab sheet";
+    }
     EXPECT_EQ(f.Panel9->geometry(), QRect(0, 362, 159, boardHeight - 362))
         << "from 3 px below the page control to the bottom of the column";
     EXPECT_EQ(f.Panel10->geometry(), QRect(3, 3, 159 - 6, boardHeight - 362 - 6));
