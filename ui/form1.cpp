@@ -12,6 +12,7 @@
 #include "platform/speed_button.h"
 #include "platform/timer.h"
 #include "platform/track_bar.h"
+#include "platform/window_frame.h"
 
 #include <QAction>
 
@@ -50,6 +51,7 @@ TForm1::TForm1(TFormEnvironment environment) : Environment(std::move(environment
     PaintBox1->SetOnMouseMove(
         [this](const TMouseEvent& e) { RunEvent([&] { PaintBox1MouseMove(e); }); });
     connect(PaintBox1, &TPaintBox::imageReallocated, this, &TForm1::AttachSurface);
+    windowFrame_->SetOnChange(Handler(&TForm1::FrameChanged));
 
     const std::pair<TMenuItem*, void (TForm1::*)()> items[] = {
         {Open1, &TForm1::Open1Click},       {Save1, &TForm1::Save1Click},
