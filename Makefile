@@ -6,7 +6,7 @@ WERROR     ?= $(if $(CI),ON,OFF)
 
 CONFIGURE = cmake -S . -G Ninja -DQUORVEL_WERROR=$(WERROR)
 
-.PHONY: all deps build test run bench test-asan screenshot clean
+.PHONY: all deps build test run bench test-asan test-wm screenshot clean
 
 all: build
 
@@ -36,6 +36,12 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE nosan
+
+# The real program under a window manager (openbox, installed when missing) on Xvfb.
+test-wm: build
+	@command -v openbox >/dev/null || bash tools/install-deps.sh openbox
+	cmake $(BUILD)
+	ctest --test-dir $(BUILD) -R smoke_openbox --output-on-failure
 
 # Starts the real program under Xvfb and keeps its picture for the README.
 screenshot: build

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the screenshots need, when missing.
 # As root: one apt-get update, then apt-get install of what is missing. Otherwise: prints the
-# command to run and stops.
+# command to run and stops. Packages named as arguments are added (openbox for make test-wm).
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   fonts-liberation fonts-comic-neue
   xvfb xauth xfonts-base
+  "$@"
 )
 
 missing=()

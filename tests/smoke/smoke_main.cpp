@@ -25,6 +25,17 @@ bool ShowsTheBoard(const QImage& screen) {
     return silver > 39 * 27 * 9 / 10;
 }
 
+// The window's outer size is 1024 x 740, frame and title bar included: its last row is 739 and
+// the bare screen (black under Xvfb) shows from row 740 down.
+bool EndsAtRow740(const QImage& screen) {
+    for (int x = 100; x < 1000; x += 100) {
+        if (screen.pixelColor(x, 739) == Qt::black) return false;
+        for (int y = 740; y < 768; ++y)
+            if (screen.pixelColor(x, y) != Qt::black) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +80,11 @@ int main(int argc, char** argv) {
     }
     if (!shown) {
         std::fprintf(stderr, "the board never showed\n");
+        shot.save(QString::fromLocal8Bit(argv[2]));
+        return 1;
+    }
+    if (!EndsAtRow740(shot)) {
+        std::fprintf(stderr, "the window does not end at row 740 of the screen\n");
         shot.save(QString::fromLocal8Bit(argv[2]));
         return 1;
     }
