@@ -3,13 +3,13 @@
 
 #include "ui/form1.h"
 
-#include "lang/form2.h"
-#include "lang/form3.h"
 #include "lang/help_pages.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
 #include "platform/paint_box.h"
 #include "platform/panel.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
 
 #include <QPlainTextEdit>
 
