@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/primary_screen.h"
 #include "platform/shell_open.h"
+#include "platform/timer_slack.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     // append it to the title of every other window, the About boxes and the file dialogs.
     QApplication::setApplicationName(QStringLiteral("Quorvel 2.0"));
     RegisterFontSubstitutes();
+    SetOnTimeWakeUps();
 
     TForm1 form1({PrimaryScreenWidth(), &errorBox, &OpenWithDesktop});
     errorBox.SetParent(&form1);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -71,11 +72,18 @@ int main(int argc, char** argv) {
     QThread::msleep(300); // let the last paints of the start-up land
     shot = screen->grabWindow(0).toImage();
     const bool stillRunning = program.state() == QProcess::Running;
+    // The program asks for on-time wake-ups of its timers once, at start.
+    QFile slack(QStringLiteral("/proc/%1/timerslack_ns").arg(program.processId()));
+    const bool onTime = !slack.open(QIODevice::ReadOnly) || slack.readAll().trimmed() == "1";
     program.terminate();
     program.waitForFinished(5000);
 
     if (!stillRunning) {
         std::fprintf(stderr, "the program ended on its own\n");
+        return 1;
+    }
+    if (!onTime) {
+        std::fprintf(stderr, "the program keeps the default timer slack\n");
         return 1;
     }
     if (!shown) {
