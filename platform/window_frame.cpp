@@ -19,6 +19,8 @@ QMargins TWindowFrame::Margins() {
 }
 
 void TWindowFrame::SetOuterSize(QSize outer) {
+    // Until the native window exists the widget's position is the one asked for its frame.
+    if (!window_->windowHandle()) outerTopLeft_ = window_->pos();
     window_->setFixedSize(outer.shrunkBy(Margins()));
     PlaceFrame();
 }
