@@ -42,7 +42,7 @@ TAboutBox::TAboutBox(const TAboutBoxLayout& layout, TShellOpen shellOpen, TError
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      ShellOpen(std::move(shellOpen)), Errors(errors) {
+      shellOpen_(std::move(shellOpen)), errors_(errors) {
     setWindowTitle(QString::fromUtf8(layout.Texts.Caption));
     setFont(ToolkitFont("MS Sans Serif", 11));
     QPalette palette = this->palette();
@@ -124,12 +124,12 @@ void TAboutBox::Create(TAboutControl control, const TAboutBoxLayout& layout) {
 }
 
 void TAboutBox::Label6Click() {
-    ShellOpen((QStringLiteral("http://") + Label6->text() + QStringLiteral("/quorvel.html"))
-                  .left(MaxShellTarget));
+    shellOpen_((QStringLiteral("http://") + Label6->text() + QStringLiteral("/quorvel.html"))
+                   .left(MaxShellTarget));
 }
 
 void TAboutBox::Label4Click() {
-    ShellOpen((QStringLiteral("mailto:") + Label4->text()).left(MaxShellTarget));
+    shellOpen_((QStringLiteral("mailto:") + Label4->text()).left(MaxShellTarget));
 }
 
 void TAboutBox::Label6MouseMove() {
@@ -151,7 +151,7 @@ void TAboutBox::Button1Click() {
 
 // An exception must not unwind through Qt's frames.
 void TAboutBox::RunEvent(void (TAboutBox::*handler)()) {
-    RunGuarded(Errors, [this, handler] { (this->*handler)(); });
+    RunGuarded(errors_, [this, handler] { (this->*handler)(); });
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {

@@ -73,8 +73,8 @@ private:
 
     std::vector<QLabel*> waitingForPanel_; // labels made before the panel they lie on
 
-    TShellOpen ShellOpen;
-    TErrorBox& Errors;
+    TShellOpen shellOpen_;
+    TErrorBox& errors_;
 };
 
 } // namespace quorvel

@@ -337,10 +337,10 @@ private:
     std::function<void()> Handler(void (TForm1::*member)());
     void RunEvent(const std::function<void()>& handler);
 
-    TFormEnvironment Environment;
-    TPixelSurface PaintSurface;
-    TForm2* AboutEnglish = nullptr;
-    TForm3* AboutUkrainian = nullptr;
+    TFormEnvironment environment_;
+    TPixelSurface paintSurface_;
+    TForm2* aboutEnglish_ = nullptr;
+    TForm3* aboutUkrainian_ = nullptr;
     TWindowFrame* windowFrame_ = nullptr;
     std::optional<QSize> outerSize_; // the outer size asked for, kept while the frame may change
 };

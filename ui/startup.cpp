@@ -28,7 +28,7 @@ void TForm1::FormCreate() {
     // Only the exact widths 800 and 1024 change anything; every other screen keeps the built
     // size and the default cell geometry.
     for (const auto& [screen, outerHeight] : {std::pair{800, 572}, std::pair{1024, 740}}) {
-        if (Environment.ScreenWidth != screen) continue;
+        if (environment_.ScreenWidth != screen) continue;
         FitOuterSize({screen, outerHeight});
         const TCellGeometry geometry = CellGeometryForScreenWidth(screen);
         CellSize = geometry.CellSize;
