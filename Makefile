@@ -7,7 +7,7 @@ WERROR     ?= $(if $(CI),ON,OFF)
 CONFIGURE = cmake -S . -G Ninja -DQUORVEL_WERROR=$(WERROR)
 
 .PHONY: all deps build test run bench test-asan screenshot clean clang-deps test-clang fuzz \
-        check-format help package check-install
+        check-format help package check-install test-wm
 
 all: build
 
@@ -73,6 +73,12 @@ fuzz: deps clang-deps $(CLANG_BUILD)/build.ninja
 check-format:
 	@bash tools/install-deps.sh clang-format
 	bash tools/check-format.sh
+
+# The real program under a window manager (openbox, installed when missing) on Xvfb.
+test-wm: build
+	@command -v openbox >/dev/null || bash tools/install-deps.sh openbox
+	cmake $(BUILD)
+	ctest --test-dir $(BUILD) -R smoke_openbox --output-on-failure
 
 # Starts the real program under Xvfb and keeps its picture for the README.
 screenshot: build

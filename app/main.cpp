@@ -1,13 +1,14 @@
 // The program body: the application titled "Quorvel 2.0", the main window, the two About boxes
 // created hidden after it, and the message loop. Closing the main window ends the program.
 
-#include "lang/form2.h"
-#include "lang/form3.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/primary_screen.h"
 #include "platform/shell_open.h"
+#include "platform/timer_slack.h"
 #include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
 
 int main(int argc, char** argv) {
     using namespace quorvel;
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     // append it to the title of every other window, the About boxes and the file dialogs.
     QApplication::setApplicationName(QStringLiteral("Quorvel 2.0"));
     RegisterFontSubstitutes();
+    SetOnTimeWakeUps();
 
     TForm1 form1({PrimaryScreenWidth(), &errorBox, &OpenWithDesktop});
     errorBox.SetParent(&form1);

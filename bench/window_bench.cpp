@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/paint_box.h"
 #include "platform/timer.h"
+#include "platform/timer_slack.h"
 #include "platform/track_bar.h"
 #include "ui/form1.h"
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     quorvel::TApplication app(argc, argv);
     quorvel::RegisterFontSubstitutes();
+    quorvel::SetOnTimeWakeUps(); // as the program body does
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the screenshots need, when missing.
 # Packages only some targets need (the clang build, the format check) come as arguments.
 # As root: one apt-get update, then apt-get install of what is missing. Otherwise: prints the
-# command to run and stops.
+# command to run and stops. Packages named as arguments are added (openbox for make test-wm).
 set -euo pipefail
 
 packages=(

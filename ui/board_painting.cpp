@@ -10,20 +10,21 @@
 namespace quorvel {
 
 void TForm1::Button3Click() {
-    DrawCell(PaintSurface, Geometry(), CurX, CurY, DrawColour);
+    DrawCell(paintSurface_, Geometry(), CurX, CurY, DrawColour);
 }
 
 // The grid flag is the check mark of Grid1.
 void TForm1::Button4Click() {
     bool gridShown = Grid1->Checked();
-    RepaintBoard(PaintSurface, Geometry(), Board, gridShown, GridColour(), CellColour(),
+    RepaintBoard(paintSurface_, Geometry(), Board, gridShown, GridColour(), CellColour(),
                  BackgroundColour());
     Grid1->SetChecked(gridShown);
 }
 
 void TForm1::SpeedButton5Click() {
     bool gridShown = Grid1->Checked();
-    ToggleGrid(PaintSurface, Geometry(), gridShown, GridColour(), CellColour(), BackgroundColour());
+    ToggleGrid(paintSurface_, Geometry(), gridShown, GridColour(), CellColour(),
+               BackgroundColour());
     Grid1->SetChecked(gridShown);
 }
 

@@ -9,16 +9,16 @@ namespace quorvel {
 // always paints a single cell: set the current position and colour, then run DrawCell.
 class TDrawCellSink final : public TCellPaintSink {
 public:
-    explicit TDrawCellSink(TForm1& form) : Form(form) {}
+    explicit TDrawCellSink(TForm1& form) : form_(form) {}
     void PaintCell(int x, int y, TColor colour) override {
-        Form.CurX = x;
-        Form.CurY = y;
-        Form.DrawColour = colour;
-        Form.Button3Click();
+        form_.CurX = x;
+        form_.CurY = y;
+        form_.DrawColour = colour;
+        form_.Button3Click();
     }
 
 private:
-    TForm1& Form;
+    TForm1& form_;
 };
 
 } // namespace quorvel

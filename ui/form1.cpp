@@ -12,12 +12,13 @@
 #include "platform/speed_button.h"
 #include "platform/timer.h"
 #include "platform/track_bar.h"
+#include "platform/window_frame.h"
 
 #include <QAction>
 
 namespace quorvel {
 
-TForm1::TForm1(TFormEnvironment environment) : Environment(std::move(environment)) {
+TForm1::TForm1(TFormEnvironment environment) : environment_(std::move(environment)) {
     BuildControls();
 
     Button1->SetOnClick(Handler(&TForm1::Button1Click));
@@ -50,6 +51,7 @@ TForm1::TForm1(TFormEnvironment environment) : Environment(std::move(environment
     PaintBox1->SetOnMouseMove(
         [this](const TMouseEvent& e) { RunEvent([&] { PaintBox1MouseMove(e); }); });
     connect(PaintBox1, &TPaintBox::imageReallocated, this, &TForm1::AttachSurface);
+    windowFrame_->SetOnChange(Handler(&TForm1::FrameChanged));
 
     const std::pair<TMenuItem*, void (TForm1::*)()> items[] = {
         {Open1, &TForm1::Open1Click},       {Save1, &TForm1::Save1Click},
@@ -82,8 +84,8 @@ TForm1::TForm1(TFormEnvironment environment) : Environment(std::move(environment
 TForm1::~TForm1() = default;
 
 void TForm1::SetAboutBoxes(TForm2* english, TForm3* ukrainian) {
-    AboutEnglish = english;
-    AboutUkrainian = ukrainian;
+    aboutEnglish_ = english;
+    aboutUkrainian_ = ukrainian;
 }
 
 std::function<void()> TForm1::Handler(void (TForm1::*member)()) {
@@ -91,8 +93,8 @@ std::function<void()> TForm1::Handler(void (TForm1::*member)()) {
 }
 
 void TForm1::RunEvent(const std::function<void()>& handler) {
-    RunGuarded(*Environment.Errors, handler);
-    const TRect touched = PaintSurface.TakeDirty();
+    RunGuarded(*environment_.Errors, handler);
+    const TRect touched = paintSurface_.TakeDirty();
     if (!touched.Empty())
         PaintBox1->Flush(QRect(QPoint(touched.Left, touched.Top),
                                QPoint(touched.Right - 1, touched.Bottom - 1)));
@@ -100,8 +102,8 @@ void TForm1::RunEvent(const std::function<void()>& handler) {
 
 void TForm1::AttachSurface() {
     QImage& image = PaintBox1->Image();
-    PaintSurface.Attach(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(),
-                        image.height(), static_cast<int>(image.bytesPerLine() / 4));
+    paintSurface_.Attach(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(),
+                         image.height(), static_cast<int>(image.bytesPerLine() / 4));
 }
 
 TColor TForm1::GridColour() const {

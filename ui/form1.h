@@ -25,12 +25,14 @@
 #include "view/pixel_surface.h"
 #include "view/pointer_editing.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -58,6 +60,7 @@ class TSpeedButton;
 class TStatusBar;
 class TTimer;
 class TTrackBar;
+class TWindowFrame;
 struct TMouseEvent;
 
 // What the window needs from the desktop; tests replace each part.
@@ -291,11 +294,13 @@ public:
     std::unique_ptr<TOpenDialog> OpenDialog1;
     std::unique_ptr<TSaveDialog> SaveDialog1;
 
-    // Sizes of the window, as the old toolkit kept them: the client area lies below the menu bar.
+    // Sizes of the window, as the old toolkit kept them: the client area lies below the menu bar;
+    // the outer size counts the window manager's frame and title bar too.
     int ClientWidth() const;
     int ClientHeight() const;
     void SetClientSize(int width, int height);
     void SetOuterSize(int width, int height);
+    QSize OuterSize();
 
     // The colours the board is painted in, read from their boxes at the moment of use.
     TColor GridColour() const;
@@ -322,16 +327,21 @@ private:
     bool PreviewKey(const QKeyEvent& key); // true when the key goes no further
     void Realign();
     void AttachSurface();
+    void FitOuterSize(QSize outer);
+    void LayOutColumnFiller();
+    void FrameChanged();
 
     // Runs a handler as an event of the message loop: inside the standard error box's guard,
     // then shows what it painted.
     std::function<void()> Handler(void (TForm1::*member)());
     void RunEvent(const std::function<void()>& handler);
 
-    TFormEnvironment Environment;
-    TPixelSurface PaintSurface;
-    TForm2* AboutEnglish = nullptr;
-    TForm3* AboutUkrainian = nullptr;
+    TFormEnvironment environment_;
+    TPixelSurface paintSurface_;
+    TForm2* aboutEnglish_ = nullptr;
+    TForm3* aboutUkrainian_ = nullptr;
+    TWindowFrame* windowFrame_ = nullptr;
+    std::optional<QSize> outerSize_; // the outer size asked for, kept while the frame may change
 };
 
 } // namespace quorvel

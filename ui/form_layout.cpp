@@ -16,6 +16,7 @@
 #include "platform/status_bar.h"
 #include "platform/timer.h"
 #include "platform/track_bar.h"
+#include "platform/window_frame.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -73,13 +74,15 @@ TTrackBar* MakeRuleBar(QWidget* parent, int left, int top, int height, int posit
     return bar;
 }
 
-// A settings page: the tab sheet is filled by a panel with a lowered inner bevel.
+// A settings page: a panel with a lowered inner bevel, 151 x 205 as the old toolkit's tab sheets
+// were, in the middle of the page area Qt's frame and tab row leave (a few pixels larger).
 TPanel* MakePage(QTabWidget* pages, QWidget*& sheet, const QString& caption) {
     sheet = new QWidget;
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     TPanel* panel = MakePanel(sheet, TBevel::Lowered, TBevel::None);
-    layout->addWidget(panel);
+    panel->setFixedSize(151, 205);
+    layout->addWidget(panel, 0, Qt::AlignCenter);
     pages->addTab(sheet, caption);
     return panel;
 }
@@ -99,6 +102,7 @@ void TForm1::BuildControls() {
     setFont(ToolkitFont(WindowFontFamily, 11));
     setAutoFillBackground(true);
 
+    windowFrame_ = new TWindowFrame(this);
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setNativeMenuBar(false);
     ClientArea = new QWidget(this);
@@ -317,12 +321,16 @@ void TForm1::SetClientSize(int width, int height) {
     Realign();
 }
 
-// The outer size counts the frame and the title bar too; what the window manager adds is known
-// only once the window is shown (and is nothing without a window manager).
+// Where the platform cannot tell the frame before the first showing (X11), the window takes the
+// whole outer size first and is sized again once the window manager's frame is known.
 void TForm1::SetOuterSize(int width, int height) {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    setFixedSize(width - frame.width(), height - frame.height());
+    outerSize_ = QSize(width, height);
+    windowFrame_->SetOuterSize(*outerSize_);
     Realign();
+}
+
+QSize TForm1::OuterSize() {
+    return size().grownBy(windowFrame_->Margins());
 }
 
 // Docks the controls the way the form toolkit does: the status bar takes the bottom of the

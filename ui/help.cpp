@@ -3,14 +3,14 @@
 
 #include "ui/form1.h"
 
-#include "lang/form2.h"
-#include "lang/form3.h"
 #include "lang/help_pages.h"
 #include "platform/area_click.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
 #include "platform/paint_box.h"
 #include "platform/panel.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
 
 #include <QPlainTextEdit>
 
@@ -85,12 +85,12 @@ void TForm1::Memo3Click() {
 
 // The desktop looks for the file in the working directory; whether it opens is its business.
 void TForm1::Contents1Click() {
-    Environment.ShellOpen(QStringLiteral("Quorvel.chm"));
+    environment_.ShellOpen(QStringLiteral("Quorvel.chm"));
 }
 
 void TForm1::About1Click() {
-    if ((LanguageCode == "en" || LanguageCode == "ru") && AboutEnglish) AboutEnglish->exec();
-    if (LanguageCode == "ua" && AboutUkrainian) AboutUkrainian->exec();
+    if ((LanguageCode == "en" || LanguageCode == "ru") && aboutEnglish_) aboutEnglish_->exec();
+    if (LanguageCode == "ua" && aboutUkrainian_) aboutUkrainian_->exec();
 }
 
 } // namespace quorvel

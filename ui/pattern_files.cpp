@@ -24,27 +24,27 @@ std::filesystem::path PathOf(const QString& fileName) {
 
 class TFormPatternTarget final : public TPatternTarget {
 public:
-    explicit TFormPatternTarget(TForm1& form) : Form(form) {}
+    explicit TFormPatternTarget(TForm1& form) : form_(form) {}
 
     void SetRulePosition(TRuleSlider which, std::int32_t value) override {
-        TTrackBar* const bars[] = {Form.TrackBar2, Form.TrackBar3, Form.TrackBar4};
+        TTrackBar* const bars[] = {form_.TrackBar2, form_.TrackBar3, form_.TrackBar4};
         bars[static_cast<int>(which)]->SetPosition(value);
     }
 
     void SetFlag(TPatternFlag which, bool checked) override {
         const int index = static_cast<int>(which);
-        TCheckBox* box = index < NeighbourCount            ? Form.MaskBoxes()[index]
-                         : which == TPatternFlag::ShowBorn ? Form.CheckBox1
-                                                           : Form.CheckBox8;
+        TCheckBox* box = index < NeighbourCount            ? form_.MaskBoxes()[index]
+                         : which == TPatternFlag::ShowBorn ? form_.CheckBox1
+                                                           : form_.CheckBox8;
         box->SetChecked(checked);
     }
 
     TPatternPaintColours CurrentPaintColours() const override {
-        return {Form.CheckBox8->Checked(), Form.CellColour(), Form.BackgroundColour()};
+        return {form_.CheckBox8->Checked(), form_.CellColour(), form_.BackgroundColour()};
     }
 
 private:
-    TForm1& Form;
+    TForm1& form_;
 };
 
 } // namespace

@@ -15,12 +15,12 @@ TPointerEvent PointerEventOf(const TMouseEvent& event) {
 } // namespace
 
 void TForm1::PaintBox1MouseDown(const TMouseEvent& event) {
-    PointerPress(Board, PaintSurface, Geometry(), PointerEventOf(event), CellColour(),
+    PointerPress(Board, paintSurface_, Geometry(), PointerEventOf(event), CellColour(),
                  BackgroundColour(), DragMode);
 }
 
 void TForm1::PaintBox1MouseMove(const TMouseEvent& event) {
-    const std::string status = PointerMove(Board, PaintSurface, Geometry(), PointerEventOf(event),
+    const std::string status = PointerMove(Board, paintSurface_, Geometry(), PointerEventOf(event),
                                            CellColour(), BackgroundColour(), DragMode);
     StatusBar1->SetSimpleText(QString::fromStdString(status));
 }

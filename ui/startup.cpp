@@ -28,21 +28,15 @@ void TForm1::FormCreate() {
     // Only the exact widths 800 and 1024 change anything; every other screen keeps the built
     // size and the default cell geometry.
     for (const auto& [screen, outerHeight] : {std::pair{800, 572}, std::pair{1024, 740}}) {
-        if (Environment.ScreenWidth != screen) continue;
-        SetOuterSize(screen, outerHeight);
+        if (environment_.ScreenWidth != screen) continue;
+        FitOuterSize({screen, outerHeight});
         const TCellGeometry geometry = CellGeometryForScreenWidth(screen);
         CellSize = geometry.CellSize;
         CellGap = geometry.CellGap;
-        Panel1->resize(frameGeometry().width() - Panel7->width() - ColumnGap, Panel1->height());
-        Realign();
     }
 
     PageControl1->move(PageControl1->x(), Panel5->y() + Panel5->height() + 5);
-    Panel9->resize(Panel9->width(),
-                   Panel7->height() - Panel5->height() - PageControl1->height() - 8);
-    Realign();
-    Panel10->resize(Panel10->width(), Panel9->height() - 6);
-    Panel10->resize(Panel9->width() - 6, Panel10->height());
+    LayOutColumnFiller();
 
     LanguageCode = "en";
     SpeedButton11Click();
@@ -58,6 +52,30 @@ void TForm1::FormCreate() {
     SpeedButton8Click();
     Grid1->SetChecked(false);
     BirthCap = BirthCapShowBornOff;
+}
+
+// The window's outer size, and the board panel's width that follows from it.
+void TForm1::FitOuterSize(QSize outer) {
+    SetOuterSize(outer.width(), outer.height());
+    Panel1->resize(OuterSize().width() - Panel7->width() - ColumnGap, Panel1->height());
+    Realign();
+}
+
+// The filler panel takes the column below the page control, whatever height the column has.
+void TForm1::LayOutColumnFiller() {
+    Panel9->resize(Panel9->width(),
+                   Panel7->height() - Panel5->height() - PageControl1->height() - 8);
+    Realign();
+    Panel10->resize(Panel10->width(), Panel9->height() - 6);
+    Panel10->resize(Panel9->width() - 6, Panel10->height());
+}
+
+// A window manager's frame became known, or changed, after the window was sized: the outer size
+// holds, so the client area and the column's filler follow the new frame.
+void TForm1::FrameChanged() {
+    if (!outerSize_) return; // the built size is the client's own, whatever the frame
+    FitOuterSize(*outerSize_);
+    LayOutColumnFiller();
 }
 
 } // namespace quorvel

@@ -8,11 +8,11 @@ namespace quorvel {
 void TPixelSurface::Attach(std::uint32_t* bits, int width, int height, int stridePixels) {
     const bool usable = bits != nullptr && width > 0 && height > 0;
     assert(!usable || stridePixels >= width);
-    Bits = usable ? bits : nullptr;
-    PixelWidth = usable ? width : 0;
-    PixelHeight = usable ? height : 0;
-    Stride = usable ? stridePixels : 0;
-    Dirty = {};
+    bits_ = usable ? bits : nullptr;
+    pixelWidth_ = usable ? width : 0;
+    pixelHeight_ = usable ? height : 0;
+    stride_ = usable ? stridePixels : 0;
+    dirty_ = {};
 }
 
 void TPixelSurface::SlantedLine(int x0, int y0, int x1, int y1) {
@@ -28,7 +28,7 @@ void TPixelSurface::SlantedLine(int x0, int y0, int x1, int y1) {
 
     // Only the steps whose pen square reaches the surface along the major axis are walked, so
     // a line that runs mostly outside costs no more than its visible part.
-    const std::int64_t extent = xMajor ? PixelWidth : PixelHeight;
+    const std::int64_t extent = xMajor ? pixelWidth_ : pixelHeight_;
     std::int64_t begin =
         majorStep > 0 ? 1 - PenAfter() - majorStart : majorStart - extent - PenBefore() + 1;
     std::int64_t end = majorStep > 0 ? extent + PenBefore() - majorStart : majorStart + PenAfter();
@@ -48,7 +48,7 @@ void TPixelSurface::SlantedLine(int x0, int y0, int x1, int y1) {
         const std::int64_t minor = minorStart + std::int64_t(offset) * minorStep;
         const std::int64_t x = xMajor ? major : minor;
         const std::int64_t y = xMajor ? minor : major;
-        Fill(x - PenBefore(), y - PenBefore(), x + PenAfter(), y + PenAfter(), Pen);
+        Fill(x - PenBefore(), y - PenBefore(), x + PenAfter(), y + PenAfter(), pen_);
         error += 2 * m;
         if (error >= 2 * n) {
             error -= 2 * n;

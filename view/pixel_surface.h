@@ -35,25 +35,25 @@ public:
     // pen and current position stay; the dirty rectangle of the old buffer is dropped.
     void Attach(std::uint32_t* bits, int width, int height, int stridePixels);
 
-    void SetBrushColour(TColor colour) override { Brush = PixelOf(colour); }
+    void SetBrushColour(TColor colour) override { brush_ = PixelOf(colour); }
     void FillRect(int left, int top, int right, int bottom) override {
-        Fill(left, top, right, bottom, Brush);
+        Fill(left, top, right, bottom, brush_);
     }
 
-    void SetPenColour(TColor colour) override { Pen = PixelOf(colour); }
+    void SetPenColour(TColor colour) override { pen_ = PixelOf(colour); }
     // A pen of width w draws a w x w square along the line; widths below 1 draw 1 pixel wide.
-    void SetPenWidth(int width) override { PenWidth = std::max(width, 1); }
+    void SetPenWidth(int width) override { penWidth_ = std::max(width, 1); }
     void MoveTo(int x, int y) override {
-        PenX = x;
-        PenY = y;
+        penX_ = x;
+        penY_ = y;
     }
     void LineTo(int x, int y) override;
 
-    int Width() const override { return PixelWidth; }
-    int Height() const override { return PixelHeight; }
+    int Width() const override { return pixelWidth_; }
+    int Height() const override { return pixelHeight_; }
 
     // Everything written since the last call (empty if nothing was); starts afresh.
-    TRect TakeDirty() { return std::exchange(Dirty, TRect{}); }
+    TRect TakeDirty() { return std::exchange(dirty_, TRect{}); }
 
 private:
     // Coordinates are 64-bit so that a pen square around any int position cannot overflow.
@@ -62,35 +62,35 @@ private:
     void SlantedLine(int x0, int y0, int x1, int y1);
 
     // The pen square around a point covers [p - PenBefore(), p + PenAfter()) on both axes.
-    int PenBefore() const { return (PenWidth - 1) / 2; }
-    int PenAfter() const { return PenWidth - PenBefore(); }
+    int PenBefore() const { return (penWidth_ - 1) / 2; }
+    int PenAfter() const { return penWidth_ - PenBefore(); }
 
-    std::uint32_t* Bits = nullptr;
-    int PixelWidth = 0, PixelHeight = 0, Stride = 0;
-    std::uint32_t Brush = PixelOf(clWhite);
-    std::uint32_t Pen = PixelOf(clBlack);
-    int PenWidth = 1;
-    int PenX = 0, PenY = 0;
-    TRect Dirty;
+    std::uint32_t* bits_ = nullptr;
+    int pixelWidth_ = 0, pixelHeight_ = 0, stride_ = 0;
+    std::uint32_t brush_ = PixelOf(clWhite);
+    std::uint32_t pen_ = PixelOf(clBlack);
+    int penWidth_ = 1;
+    int penX_ = 0, penY_ = 0;
+    TRect dirty_;
 };
 
 inline void TPixelSurface::Fill(std::int64_t left, std::int64_t top, std::int64_t right,
                                 std::int64_t bottom, std::uint32_t pixel) {
-    const int l = int(std::clamp<std::int64_t>(left, 0, PixelWidth));
-    const int r = int(std::clamp<std::int64_t>(right, 0, PixelWidth));
-    const int t = int(std::clamp<std::int64_t>(top, 0, PixelHeight));
-    const int b = int(std::clamp<std::int64_t>(bottom, 0, PixelHeight));
+    const int l = int(std::clamp<std::int64_t>(left, 0, pixelWidth_));
+    const int r = int(std::clamp<std::int64_t>(right, 0, pixelWidth_));
+    const int t = int(std::clamp<std::int64_t>(top, 0, pixelHeight_));
+    const int b = int(std::clamp<std::int64_t>(bottom, 0, pixelHeight_));
     if (l >= r || t >= b) return;
     for (int y = t; y < b; ++y) {
-        std::uint32_t* row = Bits + std::ptrdiff_t(y) * Stride;
+        std::uint32_t* row = bits_ + std::ptrdiff_t(y) * stride_;
         std::fill(row + l, row + r, pixel);
     }
-    Dirty = Union(Dirty, {l, t, r, b});
+    dirty_ = Union(dirty_, {l, t, r, b});
 }
 
 inline void TPixelSurface::LineTo(int x, int y) {
-    const int x0 = std::exchange(PenX, x);
-    const int y0 = std::exchange(PenY, y);
+    const int x0 = std::exchange(penX_, x);
+    const int y0 = std::exchange(penY_, y);
     if (x0 == x && y0 == y) return;
     if (y0 != y && x0 != x) return SlantedLine(x0, y0, x, y);
 
@@ -105,9 +105,9 @@ inline void TPixelSurface::LineTo(int x, int y) {
     const std::int64_t near = at - PenBefore();
     const std::int64_t far = at + PenAfter();
     if (horizontal) {
-        Fill(low, near, high, far, Pen);
+        Fill(low, near, high, far, pen_);
     } else {
-        Fill(near, low, far, high, Pen);
+        Fill(near, low, far, high, pen_);
     }
 }
 

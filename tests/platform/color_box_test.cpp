@@ -17,11 +17,16 @@ int PixelsOf(const QImage& image, TColor colour) {
     return n;
 }
 
-TEST(ColorBox, OffersTheNamedColoursAsSwatchesWithNames) {
+TEST(ColorBox, OffersTheNamedColoursAsSwatchesWithNamesAUserReads) {
+    const char* const shownNames[] = {
+        "Black", "Maroon", "Green",       "Olive",    "Navy",   "Purple",     "Teal",
+        "Gray",  "Silver", "Red",         "Lime",     "Yellow", "Blue",       "Fuchsia",
+        "Aqua",  "White",  "Money Green", "Sky Blue", "Cream",  "Medium Gray"};
     TColorBox box;
     ASSERT_EQ(box.count(), int(std::size(NamedColours)));
+    ASSERT_EQ(box.count(), int(std::size(shownNames)));
     for (int i = 0; i < box.count(); ++i) {
-        EXPECT_EQ(box.itemText(i), QString::fromLatin1(NamedColours[i].Name));
+        EXPECT_EQ(box.itemText(i), QString::fromLatin1(shownNames[i]));
         EXPECT_FALSE(box.itemIcon(i).isNull()) << i;
         box.SetSelected(NamedColours[i].Value);
         EXPECT_EQ(box.Selected(), NamedColours[i].Value);

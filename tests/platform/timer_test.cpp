@@ -1,4 +1,5 @@
 #include "platform/timer.h"
+#include "platform/timer_slack.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,29 @@
 #include <QTest>
 #include <QThread>
 
+#include <thread>
+
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 namespace quorvel {
 namespace {
+
+#ifdef __linux__
+// The timer slack is the thread's setting, made once by the program body; a timer object
+// leaves it as it finds it. Run on a thread of its own so the test's main thread keeps its own.
+TEST(Timer, OnTimeWakeUpsAreTheThreadsSettingNotTheTimers) {
+    std::thread([] {
+        const int before = prctl(PR_GET_TIMERSLACK);
+        ASSERT_GT(before, 1);
+        { TTimer timer; }
+        EXPECT_EQ(prctl(PR_GET_TIMERSLACK), before);
+        SetOnTimeWakeUps();
+        EXPECT_EQ(prctl(PR_GET_TIMERSLACK), 1);
+    }).join();
+}
+#endif
 
 TEST(Timer, EnabledStartsAndStopsTicksAndEachTickRunsTheHandlerOnce) {
     TTimer timer;

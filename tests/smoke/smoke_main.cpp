@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -23,6 +24,17 @@ bool ShowsTheBoard(const QImage& screen) {
         for (int y = 60; y < 600; y += 20)
             silver += screen.pixelColor(x, y) == QColor(192, 192, 192);
     return silver > 39 * 27 * 9 / 10;
+}
+
+// The window's outer size is 1024 x 740, frame and title bar included: its last row is 739 and
+// the bare screen (black under Xvfb) shows from row 740 down.
+bool EndsAtRow740(const QImage& screen) {
+    for (int x = 100; x < 1000; x += 100) {
+        if (screen.pixelColor(x, 739) == Qt::black) return false;
+        for (int y = 740; y < 768; ++y)
+            if (screen.pixelColor(x, y) != Qt::black) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -60,6 +72,9 @@ int main(int argc, char** argv) {
     QThread::msleep(300); // let the last paints of the start-up land
     shot = screen->grabWindow(0).toImage();
     const bool stillRunning = program.state() == QProcess::Running;
+    // The program asks for on-time wake-ups of its timers once, at start.
+    QFile slack(QStringLiteral("/proc/%1/timerslack_ns").arg(program.processId()));
+    const bool onTime = !slack.open(QIODevice::ReadOnly) || slack.readAll().trimmed() == "1";
     program.terminate();
     program.waitForFinished(5000);
 
@@ -67,8 +82,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the program ended on its own\n");
         return 1;
     }
+    if (!onTime) {
+        std::fprintf(stderr, "the program keeps the default timer slack\n");
+        return 1;
+    }
     if (!shown) {
         std::fprintf(stderr, "the board never showed\n");
+        shot.save(QString::fromLocal8Bit(argv[2]));
+        return 1;
+    }
+    if (!EndsAtRow740(shot)) {
+        std::fprintf(stderr, "the window does not end at row 740 of the screen\n");
         shot.save(QString::fromLocal8Bit(argv[2]));
         return 1;
     }

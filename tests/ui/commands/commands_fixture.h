@@ -6,8 +6,6 @@
 
 #include "tests/ui/form_fixture.h"
 
-#include "lang/form2.h"
-#include "lang/form3.h"
 #include "platform/button.h"
 #include "platform/check_box.h"
 #include "platform/color_box.h"
@@ -17,6 +15,8 @@
 #include "platform/speed_button.h"
 #include "platform/timer.h"
 #include "platform/track_bar.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
 
 #include <QApplication>
 #include <QLineEdit>

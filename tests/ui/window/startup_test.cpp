@@ -49,11 +49,10 @@ TEST_P(StartupLayoutTest, SizesTheWindowAndLaysOutTheColumnForTheScreen) {
     TForm1& f = Open(c.ScreenWidth);
 
     EXPECT_EQ(f.pos(), QPoint(0, 0)) << "the frame's top-left corner";
-    // What a window manager adds around the window is not known before the first showing, so
-    // the outer size goes to the window below its title bar, menu bar included; without a window
-    // manager that is the whole window.
+    // The outer size counts the frame: the offscreen platform's is 2 pixels on every side.
     if (c.OuterSize) {
-        EXPECT_EQ(f.size(), *c.OuterSize);
+        EXPECT_EQ(f.frameGeometry(), QRect(QPoint(0, 0), *c.OuterSize));
+        EXPECT_EQ(f.size(), *c.OuterSize - QSize(4, 4));
     }
     if (c.ClientSize) {
         EXPECT_EQ(QSize(f.ClientWidth(), f.ClientHeight()), *c.ClientSize);
@@ -84,6 +83,11 @@ TEST_P(StartupLayoutTest, SizesTheWindowAndLaysOutTheColumnForTheScreen) {
 
     EXPECT_EQ(f.Panel5->geometry(), QRect(0, 0, 159, 121));
     EXPECT_EQ(f.PageControl1->geometry(), QRect(0, 126, 159, 233));
+    for (TPanel* page : {f.Panel3, f.Panel2, f.Panel4}) {
+        EXPECT_EQ(page->size(), QSize(151, 205));
+        EXPECT_TRUE(page->parentWidget()->rect().contains(page->geometry()))
+            << "the page's panel lies within its tab sheet";
+    }
     EXPECT_EQ(f.Panel9->geometry(), QRect(0, 362, 159, boardHeight - 362))
         << "from 3 px below the page control to the bottom of the column";
     EXPECT_EQ(f.Panel10->geometry(), QRect(3, 3, 159 - 6, boardHeight - 362 - 6));
@@ -93,6 +97,56 @@ INSTANTIATE_TEST_SUITE_P(Screens, StartupLayoutTest, ::testing::ValuesIn(ScreenC
                          [](const auto& info) {
                              return "Width" + std::to_string(info.param.ScreenWidth);
                          });
+
+class WindowFrameTest : public TFormFixture {};
+
+// The column below the page control and the board fill whatever client area the frame leaves.
+void ExpectLayoutFollowsTheClientArea(TForm1& f) {
+    const int boardHeight = f.ClientHeight() - 19;
+    EXPECT_EQ(f.Panel1->geometry(), QRect(0, 0, 855, boardHeight));
+    EXPECT_EQ(f.Panel7->geometry(), QRect(f.ClientWidth() - 159, 0, 159, boardHeight));
+    EXPECT_EQ(f.PaintBox1->Image().size(), f.Panel1->size() - QSize(4, 4));
+    EXPECT_EQ(f.Panel9->geometry(), QRect(0, 362, 159, boardHeight - 362));
+    EXPECT_EQ(f.Panel10->geometry(), QRect(3, 3, 153, boardHeight - 362 - 6));
+}
+
+TEST_F(WindowFrameTest, AFrameKnownBeforeTheFirstShowingIsLeftOutOfTheClientArea) {
+    TForm1& f = Build(1024);
+    EXPECT_EQ(f.size(), QSize(1020, 736)) << "sized before it is first shown";
+    f.show();
+    Settle();
+    EXPECT_EQ(f.frameGeometry(), QRect(0, 0, 1024, 740));
+    EXPECT_EQ(f.size(), QSize(1020, 736)) << "the showing changes nothing";
+    ExpectLayoutFollowsTheClientArea(f);
+}
+
+TEST_F(WindowFrameTest, WhenTheFrameChangesTheOuterSizeHoldsAndTheLayoutFollows) {
+    TForm1& f = Open(1024);
+    // Without a frame the window is its outer size; with one again it shrinks back.
+    for (const auto& [frameless, client] :
+         {std::pair{true, QSize(1024, 740)}, std::pair{false, QSize(1020, 736)}}) {
+        SCOPED_TRACE(frameless ? "frameless" : "framed");
+        f.setWindowFlag(Qt::FramelessWindowHint, frameless);
+        f.show();
+        // The offscreen platform, as a window manager does, tells the new frame with the next
+        // move of the window.
+        f.move(10, 10);
+        Settle();
+        EXPECT_EQ(f.frameGeometry().size(), QSize(1024, 740));
+        EXPECT_EQ(f.size(), client);
+        ExpectLayoutFollowsTheClientArea(f);
+    }
+    EXPECT_TRUE(Errors.Messages.isEmpty());
+}
+
+TEST_F(WindowFrameTest, TheBuiltSizeIsTheClientsOwnWhateverTheFrame) {
+    TForm1& f = Open(1280);
+    EXPECT_EQ(QSize(f.ClientWidth(), f.ClientHeight()), QSize(631, 404));
+    f.setWindowFlag(Qt::FramelessWindowHint, true);
+    f.show();
+    Settle();
+    EXPECT_EQ(QSize(f.ClientWidth(), f.ClientHeight()), QSize(631, 404));
+}
 
 class StartupStateTest : public TFormFixture {};
 

@@ -1,4 +1,6 @@
-#include "lang/form2.h"
+#include "ui/form2.h"
+
+#include "lang/about_texts.h"
 
 #include <utility>
 
@@ -7,7 +9,7 @@ namespace quorvel {
 namespace {
 
 const TAboutBoxLayout Form2Layout{
-    .Caption = "About Quorvel",
+    .Texts = EnglishAboutTexts,
     .Position = {113, 86},
     .ClientSize = {233, 217},
     .PanelWidth = 217,
@@ -18,10 +20,9 @@ const TAboutBoxLayout Form2Layout{
     .Label3 = {49, 120},
     .Label5 = {62, 144},
     .Button1 = {80, 184},
-    .AuthorLine = "by the Quorvel developers",
-    .PlaceAndYear = "Made in Ukraine, 2026",
-    .SiteHint = nullptr,
-    .MailHint = nullptr,
+    .CreationOrder = {TAboutControl::Panel1, TAboutControl::Label1, TAboutControl::Label2,
+                      TAboutControl::Label3, TAboutControl::Label5, TAboutControl::Button1,
+                      TAboutControl::Label6, TAboutControl::Label4},
 };
 
 } // namespace

@@ -1,4 +1,6 @@
-#include "lang/form3.h"
+#include "ui/form3.h"
+
+#include "lang/about_texts.h"
 
 #include <utility>
 
@@ -7,7 +9,7 @@ namespace quorvel {
 namespace {
 
 const TAboutBoxLayout Form3Layout{
-    .Caption = "Про програму Quorvel",
+    .Texts = UkrainianAboutTexts,
     .Position = {142, 106},
     .ClientSize = {250, 216},
     .PanelWidth = 233,
@@ -18,10 +20,9 @@ const TAboutBoxLayout Form3Layout{
     .Label3 = {52, 124},
     .Label5 = {70, 141},
     .Button1 = {88, 184},
-    .AuthorLine = "Команда розробників Quorvel",
-    .PlaceAndYear = "Зроблено в Україні, 2026",
-    .SiteHint = "Тут можна взяти оновлені версії програми, і взагалі побачити багато цікавого...",
-    .MailHint = "Надсилайте сюди Ваші побажання та пропозиції",
+    .CreationOrder = {TAboutControl::Label1, TAboutControl::Label2, TAboutControl::Label4,
+                      TAboutControl::Label3, TAboutControl::Panel1, TAboutControl::Button1,
+                      TAboutControl::Label6, TAboutControl::Label5},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lang/about_box.h"
+#include "ui/about_box.h"
 
 namespace quorvel {
 

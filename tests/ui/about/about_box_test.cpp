@@ -1,7 +1,7 @@
-#include "lang/form2.h"
-#include "lang/form3.h"
 #include "platform/fonts.h"
 #include "tests/support/recording_error_box.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -11,6 +11,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -39,6 +40,8 @@ struct TBoxCase {
     QRect Button;
     const char* SiteHint;
     const char* MailHint;
+    // The labels in the order the box makes them, which is their order on the panel.
+    std::array<QLabel * TAboutBox::*, 6> PanelLabels;
 };
 
 void PrintTo(const TBoxCase& c, std::ostream* os) {
@@ -62,7 +65,9 @@ const TBoxCase BoxCases[] = {
      {62, 144},
      {80, 184, 75, 25},
      "",
-     ""},
+     "",
+     {&TAboutBox::Label1, &TAboutBox::Label2, &TAboutBox::Label3, &TAboutBox::Label5,
+      &TAboutBox::Label6, &TAboutBox::Label4}},
     {"TForm3",
      [](TShellOpen open, TErrorBox& errors) {
          return std::make_unique<TForm3>(std::move(open), errors);
@@ -79,7 +84,9 @@ const TBoxCase BoxCases[] = {
      {70, 141},
      {88, 184, 75, 25},
      "Тут можна взяти оновлені версії програми, і взагалі побачити багато цікавого...",
-     "Надсилайте сюди Ваші побажання та пропозиції"},
+     "Надсилайте сюди Ваші побажання та пропозиції",
+     {&TAboutBox::Label1, &TAboutBox::Label2, &TAboutBox::Label4, &TAboutBox::Label3,
+      &TAboutBox::Label6, &TAboutBox::Label5}},
 };
 
 class AboutBoxTest : public ::testing::TestWithParam<TBoxCase> {
@@ -131,6 +138,16 @@ TEST_P(AboutBoxTest, FrameAndPlaces) {
     EXPECT_LE(std::abs(2 * title.left() + title.width() - (2 * c.Label1Box.x() + 95)), 1);
     EXPECT_EQ(Box->Label1->text(), "Quorvel 2.0");
     EXPECT_EQ(Box->Label5->text(), "FREEWARE");
+}
+
+// The order the controls are made in is their order among their siblings: the panel's labels
+// from the bottom of the stack up, and the panel before the OK button in the box.
+TEST_P(AboutBoxTest, ControlsComeInTheOrderTheBoxMakesThem) {
+    QList<QObject*> labels;
+    for (QLabel* TAboutBox::*label : GetParam().PanelLabels) labels << Box.get()->*label;
+    EXPECT_EQ(Box->Panel1->children(), labels);
+    EXPECT_EQ(Box->children().indexOf(Box->Panel1), 0);
+    EXPECT_EQ(Box->children().indexOf(Box->Button1), 1);
 }
 
 TEST_P(AboutBoxTest, TextsFitThePanelWithoutOverlapping) {

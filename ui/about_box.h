@@ -7,15 +7,23 @@
 #include <QPoint>
 #include <QSize>
 
+#include <array>
+#include <vector>
+
 class QFrame;
 class QLabel;
 class QPushButton;
 
 namespace quorvel {
 
-// What tells the two About boxes apart: where their controls sit and the texts in their language.
+struct TAboutTexts;
+
+enum class TAboutControl { Panel1, Label1, Label2, Label3, Label4, Label5, Label6, Button1 };
+
+// What tells the two About boxes apart: the texts in their language, where their controls sit
+// and the order the controls are made in (which is their order on the panel and in the box).
 struct TAboutBoxLayout {
-    const char* Caption;
+    const TAboutTexts& Texts;
     QPoint Position; // of the window's outer top-left corner on the screen
     QSize ClientSize;
     int PanelWidth;
@@ -26,10 +34,7 @@ struct TAboutBoxLayout {
     QPoint Label3;
     QPoint Label5;
     QPoint Button1;
-    const char* AuthorLine;
-    const char* PlaceAndYear;
-    const char* SiteHint; // nullptr: the link labels show no hint
-    const char* MailHint;
+    std::array<TAboutControl, 8> CreationOrder;
 };
 
 // An About box: title, author line, web and mail links, place and year, "FREEWARE" and OK.
@@ -42,14 +47,14 @@ public:
     TAboutBox(const TAboutBoxLayout& layout, TShellOpen shellOpen, TErrorBox& errors,
               QWidget* parent);
 
-    QFrame* Panel1;
-    QLabel* Label1; // title
-    QLabel* Label2; // author line
-    QLabel* Label6; // site link: a host name
-    QLabel* Label4; // mail link: an address
-    QLabel* Label3; // place and year
-    QLabel* Label5; // "FREEWARE"
-    QPushButton* Button1;
+    QFrame* Panel1 = nullptr;
+    QLabel* Label1 = nullptr; // title
+    QLabel* Label2 = nullptr; // author line
+    QLabel* Label6 = nullptr; // site link: a host name
+    QLabel* Label4 = nullptr; // mail link: an address
+    QLabel* Label3 = nullptr; // place and year
+    QLabel* Label5 = nullptr; // "FREEWARE"
+    QPushButton* Button1 = nullptr;
 
     void Label6Click();
     void Label4Click();
@@ -62,10 +67,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Create(TAboutControl control, const TAboutBoxLayout& layout);
+    QLabel* MakePanelLabel(const QString& text, const QFont& font, QPoint topLeft);
     void RunEvent(void (TAboutBox::*handler)());
 
-    TShellOpen ShellOpen;
-    TErrorBox& Errors;
+    std::vector<QLabel*> waitingForPanel_; // labels made before the panel they lie on
+
+    TShellOpen shellOpen_;
+    TErrorBox& errors_;
 };
 
 } // namespace quorvel

@@ -1,0 +1,67 @@
+#include "platform/window_frame.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace quorvel {
+
+TWindowFrame::TWindowFrame(QWidget* window)
+    : QObject(window), window_(window), outerTopLeft_(window->pos()) {
+    window_->installEventFilter(this);
+}
+
+QMargins TWindowFrame::Margins() {
+    window_->winId();
+    WatchHandle();
+    told_ = Current();
+    return told_;
+}
+
+void TWindowFrame::SetOuterSize(QSize outer) {
+    // Until the native window exists the widget's position is the one asked for its frame.
+    if (!window_->windowHandle()) outerTopLeft_ = window_->pos();
+    window_->setFixedSize(outer.shrunkBy(Margins()));
+    PlaceFrame();
+}
+
+QMargins TWindowFrame::Current() const {
+    const QWindow* handle = window_->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// A native window created before its frame is known would otherwise put its client area, not
+// its frame, at the place asked for.
+void TWindowFrame::PlaceFrame() {
+    if (QWindow* handle = window_->windowHandle()) handle->setFramePosition(outerTopLeft_);
+}
+
+// The native window's own events matter: when a window manager takes the window, Qt may resize
+// or move only the native window, leaving the widget's size and place as they were.
+void TWindowFrame::WatchHandle() {
+    if (QWindow* handle = window_->windowHandle()) handle->installEventFilter(this);
+}
+
+bool TWindowFrame::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == window_ && (type == QEvent::WinIdChange || type == QEvent::Show)) WatchHandle();
+    const bool frameChanged = Current() != told_;
+    // Where the frame is while it stays the same; a change of frame keeps that place.
+    if (watched == window_ && type == QEvent::Move && !frameChanged) outerTopLeft_ = window_->pos();
+    const bool mayTellTheFrame = type == QEvent::Move || type == QEvent::Resize ||
+                                 type == QEvent::Expose || type == QEvent::Show;
+    // The window is placed and sized again after the event that told the frame, not inside it.
+    if (mayTellTheFrame && frameChanged)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (Current() == told_) return;
+                told_ = Current();
+                PlaceFrame();
+                if (onChange_) onChange_();
+            },
+            Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace quorvel

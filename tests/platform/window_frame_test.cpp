@@ -1,0 +1,53 @@
+// The offscreen platform stands in for a window manager: it tells a 2-pixel frame on every side
+// as soon as the native window exists, and none for a frameless window.
+#include "platform/window_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace quorvel {
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+TEST(WindowFrame, TheOuterSizeCountsTheFrameAndTheFrameStaysWhereTheWindowWasPlaced) {
+    QWidget window;
+    TWindowFrame frame(&window);
+    window.move(30, 40);
+    frame.SetOuterSize({300, 200});
+    EXPECT_EQ(frame.Margins(), QMargins(2, 2, 2, 2)) << "known before the first showing";
+    EXPECT_EQ(window.size(), QSize(296, 196));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.frameGeometry(), QRect(30, 40, 300, 200));
+}
+
+TEST(WindowFrame, ANewFrameIsToldOnceAndTheFramesCornerStays) {
+    QWidget window;
+    TWindowFrame frame(&window);
+    window.move(30, 40);
+    frame.SetOuterSize({300, 200});
+    int changes = 0;
+    frame.SetOnChange([&] { ++changes; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settle();
+    EXPECT_EQ(changes, 0) << "the frame it was sized for";
+
+    window.setWindowFlag(Qt::FramelessWindowHint, true);
+    window.show();
+    window.resize(window.size()); // the platform tells the new frame with the next geometry
+    window.move(window.pos() + QPoint(1, 0));
+    Settle();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(frame.Margins(), QMargins());
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(30, 40));
+}
+
+} // namespace
+} // namespace quorvel
