@@ -110,12 +110,14 @@ TAboutBox::TAboutBox(const TAboutBoxLayout& layout, TShellOpen shellOpen, TError
 }
 
 void TAboutBox::Label6Click() {
-    ShellOpen((QStringLiteral("http://") + Label6->text() + QStringLiteral("/quorvel.html"))
-                  .left(MaxShellTarget));
+    ShellOpen(QUrl((QStringLiteral("http://") + Label6->text() + QStringLiteral("/quorvel.html"))
+                       .left(MaxShellTarget),
+                   QUrl::StrictMode));
 }
 
 void TAboutBox::Label4Click() {
-    ShellOpen((QStringLiteral("mailto:") + Label4->text()).left(MaxShellTarget));
+    ShellOpen(
+        QUrl((QStringLiteral("mailto:") + Label4->text()).left(MaxShellTarget), QUrl::StrictMode));
 }
 
 void TAboutBox::Label6MouseMove() {
