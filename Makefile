@@ -6,7 +6,7 @@ WERROR     ?= $(if $(CI),ON,OFF)
 
 CONFIGURE = cmake -S . -G Ninja -DQUORVEL_WERROR=$(WERROR)
 
-.PHONY: all deps build test run bench test-asan screenshot clean
+.PHONY: all deps build test run bench soak test-asan screenshot clean
 
 all: build
 
@@ -28,6 +28,10 @@ run: build
 bench: build
 	./$(BUILD)/bench/quorvel-bench
 	./$(BUILD)/bench/quorvel-window-bench
+
+# A million steps of the real window; fails if its resident memory grows beyond noise.
+soak: build
+	./$(BUILD)/bench/quorvel-soak
 
 $(ASAN_BUILD)/build.ninja: | deps
 	$(CONFIGURE) -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON
