@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -25,6 +26,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvel::testing {
@@ -380,15 +382,33 @@ protected:
             popup->hide();
             if (menu && !menu->actions().isEmpty() && Chance(60)) {
                 QAction* action = menu->actions()[Below(int(menu->actions().size()))];
+                if (action == Form->About1->Action()) AnswerAboutBox();
                 if (action->isEnabled() && !action->menu()) action->trigger();
             }
         }
+    }
+
+    // A modal window nobody answers would stop the monkey for good: one still open at two
+    // looks half a second apart is closed and reported.
+    void WatchForStuckWindows() {
+        auto* watchdog = new QTimer(Form.get());
+        QObject::connect(watchdog, &QTimer::timeout, Form.get(), [this] {
+            QWidget* open = QApplication::activeModalWidget();
+            if (!open) open = QApplication::activePopupWidget();
+            if (open && open == LastOpen) {
+                Stuck = open->metaObject()->className();
+                open->close();
+            }
+            LastOpen = open;
+        });
+        watchdog->start(500);
     }
 
     // Empty when all holds; otherwise what does not.
     std::string Broken() {
         TForm1& f = *Form;
         std::ostringstream problem;
+        if (!Stuck.empty()) problem << "a " << std::exchange(Stuck, {}) << " stayed open; ";
         const auto inRange = [&](TTrackBar* bar, int low, int high, const char* name) {
             if (bar->Position() < low || bar->Position() > high)
                 problem << name << " at " << bar->Position() << "; ";
@@ -463,6 +483,8 @@ protected:
     std::vector<fs::path> OpenPool;
     TReport Report;
     std::int32_t GenerationBefore = 0;
+    QPointer<QWidget> LastOpen;
+    std::string Stuck;
 };
 
 // The offscreen platform says so at every pop-up menu, and the monkey opens thousands.
@@ -487,6 +509,7 @@ TEST_F(MonkeyTest, RandomActionsKeepTheWindowConsistent) {
     MakeFiles();
     AnswerDialogs();
     WatchStatistics();
+    WatchForStuckWindows();
     ASSERT_EQ(Broken(), "") << "at start";
 
     std::deque<std::string> recent;
