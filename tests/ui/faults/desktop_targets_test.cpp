@@ -16,10 +16,19 @@
 namespace quorvel::testing {
 namespace {
 
+// Puts the current folder back however the test ends, before its scratch folder goes.
+class TCurrentFolderGuard {
+public:
+    ~TCurrentFolderGuard() { QDir::setCurrent(Previous); }
+
+private:
+    QString Previous = QDir::currentPath();
+};
+
 TEST(DesktopTargets, HelpFileAndLinksAreExactUrlsInAnyCurrentFolder) {
-    const QString previous = QDir::currentPath();
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
+    const TCurrentFolderGuard guard;
     QList<QUrl> received;
     const auto record = [&received](const QUrl& target) { received << target; };
     TRecordingErrorBox errors;
@@ -61,7 +70,6 @@ TEST(DesktopTargets, HelpFileAndLinksAreExactUrlsInAnyCurrentFolder) {
                       QStringLiteral("mailto:info@quorvel.example.org"));
     }
     EXPECT_TRUE(errors.Messages.isEmpty());
-    QDir::setCurrent(previous);
 }
 
 } // namespace
