@@ -388,20 +388,21 @@ protected:
         }
     }
 
-    // A modal window nobody answers would stop the monkey for good: one still open at two
-    // looks half a second apart is closed and reported.
+    // A modal window nobody answers would stop the monkey for good: one still open at two looks
+    // two seconds apart, with no action finished in between, is closed and reported.
     void WatchForStuckWindows() {
         auto* watchdog = new QTimer(Form.get());
         QObject::connect(watchdog, &QTimer::timeout, Form.get(), [this] {
             QWidget* open = QApplication::activeModalWidget();
             if (!open) open = QApplication::activePopupWidget();
-            if (open && open == LastOpen) {
+            if (open && open == LastOpen && Finished == FinishedAtLastLook) {
                 Stuck = open->metaObject()->className();
                 open->close();
             }
             LastOpen = open;
+            FinishedAtLastLook = Finished;
         });
-        watchdog->start(500);
+        watchdog->start(2000);
     }
 
     // Empty when all holds; otherwise what does not.
@@ -483,7 +484,9 @@ protected:
     std::vector<fs::path> OpenPool;
     TReport Report;
     std::int32_t GenerationBefore = 0;
+    std::uint64_t Finished = 0; // actions done so far
     QPointer<QWidget> LastOpen;
+    std::uint64_t FinishedAtLastLook = 0;
     std::string Stuck;
 };
 
@@ -514,7 +517,7 @@ TEST_F(MonkeyTest, RandomActionsKeepTheWindowConsistent) {
 
     std::deque<std::string> recent;
     int steps = 0, runs = 0;
-    for (std::uint64_t i = 0; i < Events; ++i) {
+    for (Finished = 0; Finished < Events; ++Finished) {
         const std::int32_t generation = Form->Generation;
         const bool running = Form->Timer1->Enabled();
         recent.push_back(RandomEvent());
@@ -528,10 +531,10 @@ TEST_F(MonkeyTest, RandomActionsKeepTheWindowConsistent) {
         if (!problem.empty()) {
             std::ostringstream history;
             for (const std::string& event : recent) history << "  " << event << "\n";
-            FAIL() << "seed " << Seed << ", event " << i << ": " << problem
+            FAIL() << "seed " << Seed << ", event " << Finished << ": " << problem
                    << "\nthe last events, the failing one last:\n"
                    << history.str() << "replay with QUORVEL_MONKEY_SEED=" << Seed
-                   << " QUORVEL_MONKEY_EVENTS=" << i + 1;
+                   << " QUORVEL_MONKEY_EVENTS=" << Finished + 1;
         }
     }
     std::cout << "monkey: " << steps << " events with steps, " << runs << " runs started, "
