@@ -22,8 +22,8 @@ struct TSaveFault {
     std::string Chosen; // in the scratch folder, holding ".quorvel" so nothing is appended
     std::function<void(const fs::path& folder)> AfterDialog;
     bool Fails;
-    std::vector<std::string> Kept; // files whose bytes must stay as they were
-    std::function<void(const fs::path& chosen)> AlsoCheck;
+    std::vector<std::string> Kept = {}; // files whose bytes must stay as they were
+    std::function<void(const fs::path& chosen)> AlsoCheck = {};
     const char* KnownFault = nullptr; // a fault of the program that this case shows
 };
 
