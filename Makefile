@@ -7,7 +7,7 @@ WERROR     ?= $(if $(CI),ON,OFF)
 CONFIGURE = cmake -S . -G Ninja -DQUORVEL_WERROR=$(WERROR)
 
 .PHONY: all deps build test run bench test-asan screenshot clean clang-deps test-clang fuzz \
-        check-format help package check-install test-wm
+        check-format help package check-install test-wm soak
 
 all: build
 
@@ -31,6 +31,10 @@ run: build
 bench: build
 	./$(BUILD)/bench/quorvel-bench
 	./$(BUILD)/bench/quorvel-window-bench
+
+# A million steps of the real window; fails if its resident memory grows beyond noise.
+soak: build
+	./$(BUILD)/bench/quorvel-soak
 
 $(ASAN_BUILD)/build.ninja: | deps
 	$(CONFIGURE) -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON

@@ -22,7 +22,7 @@ namespace quorvel::bench {
 namespace {
 
 std::unique_ptr<TForm1> OpenWindow(TErrorBox& errors) {
-    auto form = std::make_unique<TForm1>(TFormEnvironment{1024, &errors, [](const QString&) {}});
+    auto form = std::make_unique<TForm1>(TFormEnvironment{1024, &errors, [](const QUrl&) {}});
     form->show();
     QCoreApplication::processEvents();
     return form;

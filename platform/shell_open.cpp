@@ -5,15 +5,12 @@
 
 namespace quorvel {
 
-QUrl DesktopUrl(const QString& target) {
-    const QUrl url(target);
-    // A one-letter scheme is a drive letter ("C:\help.chm"), not a link.
-    if (url.isValid() && url.scheme().size() > 1) return url;
-    return QUrl::fromLocalFile(QDir::current().absoluteFilePath(target));
+QUrl FileInCurrentFolder(const QString& fileName) {
+    return QUrl::fromLocalFile(QDir::current().absoluteFilePath(fileName));
 }
 
-void OpenWithDesktop(const QString& target) {
-    QDesktopServices::openUrl(DesktopUrl(target));
+void OpenWithDesktop(const QUrl& target) {
+    QDesktopServices::openUrl(target);
 }
 
 } // namespace quorvel

@@ -124,12 +124,14 @@ void TAboutBox::Create(TAboutControl control, const TAboutBoxLayout& layout) {
 }
 
 void TAboutBox::Label6Click() {
-    shellOpen_((QStringLiteral("http://") + Label6->text() + QStringLiteral("/quorvel.html"))
-                   .left(MaxShellTarget));
+    shellOpen_(QUrl((QStringLiteral("http://") + Label6->text() + QStringLiteral("/quorvel.html"))
+                        .left(MaxShellTarget),
+                    QUrl::StrictMode));
 }
 
 void TAboutBox::Label4Click() {
-    shellOpen_((QStringLiteral("mailto:") + Label4->text()).left(MaxShellTarget));
+    shellOpen_(
+        QUrl((QStringLiteral("mailto:") + Label4->text()).left(MaxShellTarget), QUrl::StrictMode));
 }
 
 void TAboutBox::Label6MouseMove() {

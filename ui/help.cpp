@@ -83,9 +83,9 @@ void TForm1::Memo3Click() {
     PaintBox1->RequestPaintEvent();
 }
 
-// The desktop looks for the file in the working directory; whether it opens is its business.
+// The help file of the working directory; whether it opens is the desktop's business.
 void TForm1::Contents1Click() {
-    environment_.ShellOpen(QStringLiteral("Quorvel.chm"));
+    environment_.ShellOpen(FileInCurrentFolder(QStringLiteral("Quorvel.chm")));
 }
 
 void TForm1::About1Click() {

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,6 +30,13 @@ inline void PrintTo(const TUserPath& path, std::ostream* os) {
     *os << path.Name;
 }
 
+// What the desktop was asked to open, as tables of cases write it: a file of the current folder
+// by its bare name (only as a file URL of its absolute path), a link as it stands.
+inline QString ShownTarget(const QUrl& target) {
+    const QString name = target.fileName();
+    return target == FileInCurrentFolder(name) ? name : target.toString();
+}
+
 class TFormFixture : public ::testing::Test {
 protected:
     // Builds the window (FormCreate runs in its constructor) and shows it.
@@ -44,7 +52,7 @@ protected:
         RegisterFontSubstitutes();
         Form = std::make_unique<TForm1>(
             TFormEnvironment{screenWidth, ErrorBox ? ErrorBox : &Errors,
-                             [this](const QString& target) { Opened << target; }});
+                             [this](const QUrl& target) { Opened << ShownTarget(target); }});
         return *Form;
     }
 

@@ -94,7 +94,7 @@ protected:
     static void SetUpTestSuite() { RegisterFontSubstitutes(); }
 
     void SetUp() override {
-        Show([this](const QString& target) { Opened.push_back(target); });
+        Show([this](const QUrl& target) { Opened.push_back(target.toString()); });
     }
 
     void Show(TShellOpen shellOpen) {
@@ -198,7 +198,7 @@ TEST_P(AboutBoxTest, LinkClicksHandTheirTargetsToTheShell) {
 }
 
 TEST_P(AboutBoxTest, AnErrorInALinkClickShowsInTheErrorBoxAndTheBoxStaysOpen) {
-    Show([](const QString& target) { throw std::runtime_error(target.toStdString()); });
+    Show([](const QUrl& target) { throw std::runtime_error(target.toString().toStdString()); });
     QTest::mouseClick(Box->Label6, Qt::LeftButton);
     QTest::mouseClick(Box->Label4, Qt::LeftButton);
     EXPECT_EQ(Errors.Messages, (QStringList{"http://quorvel.example.org/quorvel.html",
@@ -214,12 +214,14 @@ TEST_P(AboutBoxTest, PressOnALinkReleasedElsewhereOpensNothing) {
 }
 
 TEST_P(AboutBoxTest, LinkTargetsAreCutTo255Characters) {
-    Box->Label6->setText(QString(300, u'a'));
+    // A host name of labels within the 63 characters a URL allows each of them.
+    const QString host = (QString(60, u'a') + u'.').repeated(5);
+    Box->Label6->setText(host);
     Box->Label4->setText(QString(300, u'b'));
     Box->Label6Click();
     Box->Label4Click();
     ASSERT_EQ(Opened.size(), 2u);
-    EXPECT_EQ(Opened[0], "http://" + QString(248, u'a'));
+    EXPECT_EQ(Opened[0], "http://" + host.left(248));
     EXPECT_EQ(Opened[1], "mailto:" + QString(248, u'b'));
 }
 

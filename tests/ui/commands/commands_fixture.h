@@ -47,7 +47,7 @@ class TCommandsFixture : public TFormFixture {
 public:
     TForm1& OpenWindow(int screenWidth = 1024) {
         TForm1& form = Open(screenWidth);
-        auto record = [this](const QString& target) { Opened << target; };
+        auto record = [this](const QUrl& target) { Opened << ShownTarget(target); };
         AboutEnglish = std::make_unique<TForm2>(record, Errors);
         AboutUkrainian = std::make_unique<TForm3>(record, Errors);
         form.SetAboutBoxes(AboutEnglish.get(), AboutUkrainian.get());
