@@ -160,11 +160,31 @@ void RefuseReadOnlyTarget(const std::filesystem::path& target, const std::filesy
         ThrowFileError("create", path, errno);
 }
 
+// A device or a pipe takes the bytes as it is: a file renamed over it would replace the node
+// itself, and the bytes would never reach it.
+bool IsSpecialFile(const std::filesystem::path& target) {
+    struct stat existing;
+    return ::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
+           !S_ISDIR(existing.st_mode);
+}
+
+// Never waits: a pipe nobody reads refuses the open, a full one refuses the write.
+void WriteInPlace(const std::filesystem::path& target, const std::filesystem::path& path,
+                  std::span<const unsigned char> bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) ThrowFileError("create", path, errno);
+    const bool written = WriteAll(fd, bytes);
+    const int error = errno;
+    ::close(fd);
+    if (!written) ThrowFileError("write", path, error);
+}
+
 } // namespace
 
 void ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes) {
     const std::filesystem::path target = ResolvedTarget(path);
     RefuseReadOnlyTarget(target, path);
+    if (IsSpecialFile(target)) return WriteInPlace(target, path, bytes);
     TTemporaryFile temporary(target, path);
     if (::fchmod(temporary.Fd(), PermissionsFor(target)) != 0)
         ThrowFileError("create", path, errno);

@@ -71,7 +71,9 @@ private:
 // - a file the user may not write to is refused (`Cannot create file ...`), although renaming
 //   over it would need only the folder's permission;
 // - an existing file keeps its permission bits; a new one gets those a newly created file gets;
-// - a symbolic link is followed and the file it names is replaced.
+// - a symbolic link is followed and the file it names is replaced;
+// - a device or a named pipe is written as it stands, never replaced: a full device or a pipe
+//   nobody reads gives an error and the node stays.
 // Messages name `path` as given.
 void ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes);
 

@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -115,6 +116,30 @@ TEST_F(PatternWriterTest, ReplacesAnExistingFileWhole) {
     WriteText(file, std::string(50000, 'x'));
     WritePattern(file, TPatternSettings{}, board);
     EXPECT_EQ(fs::file_size(file), 37376u);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"board.quorvel"});
+}
+
+// A pipe (like a device) takes the bytes where it stands; a work file renamed over it would
+// put a plain file in place of the node.
+TEST_F(PatternWriterTest, NamedPipeIsWrittenInPlaceAndNeverReplaced) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    board.Cells(1, 1) = 5;
+    WritePattern(file, TPatternSettings{}, board);
+    std::vector<unsigned char> got(40000);
+    const ssize_t n = ::read(reader, got.data(), got.size());
+    ::close(reader);
+    ASSERT_EQ(n, 37376);
+    EXPECT_EQ(got[2200], 5);
+
+    // Nobody reads it now: the save fails at once instead of waiting.
+    EXPECT_THAT([&] { WritePattern(file, TPatternSettings{}, board); },
+                ::testing::ThrowsMessage<TPatternFileError>(
+                    StartsWith("Cannot create file \"" + file.string() + "\". ")));
+    struct stat s;
+    ASSERT_EQ(::stat(file.c_str(), &s), 0);
+    EXPECT_TRUE(S_ISFIFO(s.st_mode));
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"board.quorvel"});
 }
 

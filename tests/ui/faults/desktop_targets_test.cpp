@@ -1,12 +1,12 @@
 // What the window hands to the desktop: the help file as a file URL of the current folder,
 // whatever that folder's name holds, and the About boxes' two links, which never depend on it.
 
-#include "lang/form2.h"
-#include "lang/form3.h"
 #include "platform/fonts.h"
 #include "platform/menu_item.h"
 #include "tests/support/recording_error_box.h"
 #include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
 
 #include <QAction>
 #include <QDir>

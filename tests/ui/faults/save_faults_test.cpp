@@ -24,7 +24,6 @@ struct TSaveFault {
     bool Fails;
     std::vector<std::string> Kept = {}; // files whose bytes must stay as they were
     std::function<void(const fs::path& chosen)> AlsoCheck = {};
-    const char* KnownFault = nullptr; // a fault of the program that this case shows
 };
 
 void PrintTo(const TSaveFault& c, std::ostream* os) {
@@ -55,11 +54,7 @@ const TSaveFault SaveFaults[] = {
          struct stat s {};
          ASSERT_EQ(::stat(chosen.c_str(), &s), 0);
          EXPECT_TRUE(S_ISCHR(s.st_mode)) << "the device is still there, not a file in its place";
-     },
-     "the writer renames its work file over a device instead of writing to it, so saving onto "
-     "/dev/full replaces the device node by a regular file (the save reports success); a target "
-     "that exists and is not a regular file should be written in place (open without O_CREAT, "
-     "write, report ENOSPC) or refused"},
+     }},
     {"IntoAMissingFolder", nullptr, "no such folder/pattern.quorvel", nullptr, true},
     {"OntoAFolder",
      [](TFaultsFixture& f) -> std::optional<std::string> {
@@ -145,7 +140,6 @@ class SaveFaultTest : public TFaultsFixture, public ::testing::WithParamInterfac
 
 TEST_P(SaveFaultTest, FailsInTheErrorBoxOrWritesTheBoardAndDamagesNothing) {
     const TSaveFault& c = GetParam();
-    if (c.KnownFault) GTEST_SKIP() << "known fault: " << c.KnownFault;
     OpenWindow();
     Form->Board.Cells(1, 1) = 1;
     Form->Board.Cells(50, 40) = 9;
