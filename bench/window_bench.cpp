@@ -1,13 +1,13 @@
 // The real main window on Qt's offscreen platform: a full repaint at cell size 10 through the
 // window's image surface, and a run at the fastest speed with every step painted.
 
-#include "bench/bench_boards.h"
 #include "platform/application.h"
 #include "platform/check_box.h"
 #include "platform/fonts.h"
 #include "platform/paint_box.h"
 #include "platform/timer.h"
 #include "platform/track_bar.h"
+#include "tests/support/boards.h"
 #include "ui/form1.h"
 
 #include <QElapsedTimer>
@@ -30,7 +30,7 @@ std::unique_ptr<TForm1> OpenWindow(TErrorBox& errors) {
 void BM_RepaintBoardCellSize10(benchmark::State& state) {
     TCriticalMessageBox errors;
     auto form = OpenWindow(errors);
-    form->Board = RandomSoup(0.5);
+    form->Board = testing::RandomSoup(0.5);
     for (auto _ : state) {
         form->Button4Click();
         benchmark::DoNotOptimize(form->PaintBox1->Image().constBits());
@@ -44,7 +44,7 @@ BENCHMARK(BM_RepaintBoardCellSize10)->Unit(benchmark::kMicrosecond);
 void BM_WindowRunAtFastestSpeed(benchmark::State& state) {
     TCriticalMessageBox errors;
     auto form = OpenWindow(errors);
-    form->Board = RandomSoup(0.5);
+    form->Board = testing::RandomSoup(0.5);
     form->TrackBar2->SetPosition(2);
     form->TrackBar3->SetPosition(1);
     form->TrackBar4->SetPosition(8);

@@ -1,9 +1,9 @@
 // Runs the quorvel-run tool on small pattern files and checks its line, its exit status and the
 // file it writes. The expected boards come from the plain reference step.
 
-#include "bench/bench_boards.h"
-#include "bench/reference_step.h"
-#include "bench/scratch_folder.h"
+#include "tests/support/boards.h"
+#include "tests/support/reference_step.h"
+#include "tests/support/scratch_folder.h"
 #include "patterns/memory_pattern_target.h"
 #include "patterns/pattern_reader.h"
 #include "patterns/pattern_writer.h"
@@ -20,7 +20,7 @@ namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
-using bench::Glider;
+using testing::Glider;
 using ::testing::MatchesRegex;
 
 struct TRunResult {
