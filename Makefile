@@ -6,7 +6,7 @@ WERROR     ?= $(if $(CI),ON,OFF)
 
 CONFIGURE = cmake -S . -G Ninja -DQUORVEL_WERROR=$(WERROR)
 
-.PHONY: all deps build test run bench test-asan screenshot clean
+.PHONY: all deps build test run bench bench-compare test-asan screenshot clean
 
 all: build
 
@@ -28,6 +28,18 @@ run: build
 bench: build
 	./$(BUILD)/bench/quorvel-bench
 	./$(BUILD)/bench/quorvel-window-bench
+
+# The step beside a general Life program (bgolly of the Debian package golly, installed here and
+# nowhere else) on the same busy board: both times per generation and the ratio.
+RUN_TOOL            ?= $(BUILD)/cli/quorvel-run
+COMPARE_GENERATIONS ?= 20000
+COMPARE_RUNS        ?= 5
+
+bench-compare: build
+	@command -v bgolly > /dev/null || { \
+	  [ "$$(id -u)" -eq 0 ] || { echo "Run as root: apt-get install -y --no-install-recommends golly" >&2; exit 1; }; \
+	  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends golly; }
+	bash bench/compare.sh $(RUN_TOOL) $(BUILD)/bench/quorvel-busy-board $(COMPARE_GENERATIONS) $(COMPARE_RUNS)
 
 $(ASAN_BUILD)/build.ninja: | deps
 	$(CONFIGURE) -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON
