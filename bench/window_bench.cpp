@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace quorvel::bench {
 namespace {
@@ -40,17 +42,22 @@ void BM_RepaintBoardCellSize10(benchmark::State& state) {
 BENCHMARK(BM_RepaintBoardCellSize10)->Unit(benchmark::kMicrosecond);
 
 // Birth on two, no survival: about a fifth of the cells live and two fifths change at every
-// step, for ever.
-void BM_WindowRunAtFastestSpeed(benchmark::State& state) {
-    TCriticalMessageBox errors;
+// step, for ever. The speed slider at 1, every step painted.
+std::unique_ptr<TForm1> OpenBusyWindow(TErrorBox& errors) {
     auto form = OpenWindow(errors);
     form->Board = testing::RandomSoup(0.5);
-    form->TrackBar2->SetPosition(2);
-    form->TrackBar3->SetPosition(1);
-    form->TrackBar4->SetPosition(8);
+    form->TrackBar2->SetPosition(testing::BusyRules.BirthNeighbours);
+    form->TrackBar3->SetPosition(testing::BusyRules.DeadAbove);
+    form->TrackBar4->SetPosition(testing::BusyRules.DeadBelow);
     form->TrackBar1->SetPosition(1);
     form->Button4Click();
+    QCoreApplication::processEvents();
+    return form;
+}
 
+void BM_WindowRunAtFastestSpeed(benchmark::State& state) {
+    TCriticalMessageBox errors;
+    auto form = OpenBusyWindow(errors);
     double stepsPerSecond = 0;
     for (auto _ : state) {
         const std::int32_t before = form->Generation;
@@ -69,6 +76,29 @@ void BM_WindowRunAtFastestSpeed(benchmark::State& state) {
     state.counters["interval_ms"] = form->Timer1->Interval();
 }
 BENCHMARK(BM_WindowRunAtFastestSpeed)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The work of one timer tick on the busy board: the step with its paint requests into the image,
+// then the events that bring the touched area to the screen. Each iteration is one tick of one
+// run; the median and the 99th percentile of all ticks are reported in milliseconds.
+void BM_WindowTickWork(benchmark::State& state) {
+    TCriticalMessageBox errors;
+    auto form = OpenBusyWindow(errors);
+    std::vector<double> ticks;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        form->Timer1Timer();
+        QCoreApplication::sendPostedEvents();
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        ticks.push_back(seconds * 1e3);
+    }
+    std::sort(ticks.begin(), ticks.end());
+    state.counters["median_ms"] = ticks[ticks.size() / 2];
+    state.counters["p99_ms"] = ticks[ticks.size() * 99 / 100];
+    state.counters["cell_size"] = form->CellSize;
+}
+BENCHMARK(BM_WindowTickWork)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace quorvel::bench
