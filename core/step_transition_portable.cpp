@@ -17,27 +17,39 @@ TTransitionCounts TransitionPortable(TBoard& board, const TRuleSet& rules, std::
     std::array<std::uint8_t, BoardCellCount> alive;
     for (int i = 0; i < BoardCellCount; ++i) alive[i] = cells[i] >= 1;
 
-    const TNeighbourTables tables(rules);
+    // Counts over the span from the first inner cell to the last, outer rows between columns
+    // included (their counts go unused); every read stays on the board. A position that is not
+    // counted has the weight 0.
+    constexpr int first = BoardIndex(InnerMinX, InnerMinY);
+    constexpr int last = BoardIndex(InnerMaxX, InnerMaxY) + 1;
+    std::array<std::uint8_t, NeighbourCount> weight;
+    for (int p = 0; p < NeighbourCount; ++p) weight[p] = rules.NeighbourMask[p] ? 0xFF : 0;
+    std::array<std::uint8_t, BoardCellCount> count;
+    for (int i = first; i < last; ++i) {
+        std::uint8_t n = 0;
+        for (int p = 0; p < NeighbourCount; ++p)
+            n += alive[i + NeighbourOffsets[p].Dx * BoardRows + NeighbourOffsets[p].Dy] & weight[p];
+        count[i] = n;
+    }
+
+    // Copies, since the mark stores could otherwise alias the rule.
+    const int birth = rules.BirthNeighbours, above = rules.DeadAbove, below = rules.DeadBelow;
     TTransitionCounts counts;
     for (int x = InnerMinX; x <= InnerMaxX; ++x) {
         const int base = BoardIndex(x, InnerMinY);
-        std::array<std::uint8_t, InnerRows> count{};
-        for (int k = 0; k < tables.Counted; ++k) {
-            const std::uint8_t* shifted = alive.data() + base + tables.Offsets[k];
-            for (int y = 0; y < InnerRows; ++y) count[y] += shifted[y];
-        }
         int live = 0, born = 0;
         for (int y = 0; y < InnerRows; ++y) {
             const int i = base + y;
             const std::int32_t v = cells[i];
+            const int n = count[i];
             const bool living = v >= 1;
-            const bool bornMark = tables.BornAt[count[y]] && v < birthCap;
-            const bool dyingMark = tables.DiesAt[count[y]] && living;
-            // Died or empty, a cell with a born mark is born and ages to 2; a negative value
-            // keeps its value whatever its marks.
-            const std::int32_t next = living && !dyingMark ? NextAge(v)
-                                      : (living || v == 0) ? (bornMark ? 2 : 0)
-                                                           : v;
+            const bool bornMark = (n == birth) & (v < birthCap);
+            const bool dyingMark = ((n > above) | (n < below)) & living;
+            // A living cell that stays ages. Otherwise a negative value stays whatever its marks,
+            // and a cell that was empty or has died ends at age 2 if it carries a born mark.
+            const std::int32_t aged = v >= MaxAge ? 1 : std::int32_t(std::uint32_t(v) + 1);
+            const std::int32_t other = v < 0 ? v : 2 * bornMark;
+            const std::int32_t next = (living && !dyingMark) ? aged : other;
             cells[i] = next;
             bornMarks[i] = bornMark;
             dyingMarks[i] = dyingMark;
