@@ -26,8 +26,9 @@ run: build
 	./$(BUILD)/app/quorvel
 
 bench: build
-	./$(BUILD)/bench/quorvel-bench
+	./$(BUILD)/bench/quorvel-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	./$(BUILD)/bench/quorvel-window-bench
+	QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1024x768x24' ./$(BUILD)/bench/quorvel-window-bench
 
 # The step beside a general Life program (bgolly of the Debian package golly, installed here and
 # nowhere else) on the same busy board: both times per generation and the ratio.

@@ -1,5 +1,6 @@
-// The real main window on Qt's offscreen platform: a full repaint at cell size 10 through the
-// window's image surface, and a run at the fastest speed with every step painted.
+// The real main window on Qt's offscreen platform (or any other that QT_QPA_PLATFORM names, such
+// as xcb under Xvfb): a full repaint at cell size 10 through the window's image surface, and a
+// run at the fastest speed with every step painted.
 
 #include "platform/application.h"
 #include "platform/check_box.h"
@@ -10,6 +11,8 @@
 #include "tests/support/boards.h"
 #include "ui/form1.h"
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -55,9 +58,44 @@ std::unique_ptr<TForm1> OpenBusyWindow(TErrorBox& errors) {
     return form;
 }
 
+// Times the work of each step the timer runs: from the timer's event to the event loop's going
+// back to sleep, which includes the step with its paint requests into the image and the flush
+// of the touched area to the screen.
+class TTickClock final : public QObject {
+public:
+    explicit TTickClock(const std::int32_t& generation) : generation_(generation) {
+        qApp->installEventFilter(this);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] {
+                    if (clock_.isValid() && generation_ != generationAtTick_)
+                        Ticks.push_back(clock_.nsecsElapsed() / 1e6);
+                    clock_.invalidate();
+                });
+    }
+
+    std::vector<double> Ticks; // milliseconds
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer && !clock_.isValid()) {
+            clock_.start();
+            generationAtTick_ = generation_;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const std::int32_t& generation_;
+    std::int32_t generationAtTick_ = 0;
+    QElapsedTimer clock_;
+};
+
+// Also the work of one tick, as the median and the 99th percentile in milliseconds.
 void BM_WindowRunAtFastestSpeed(benchmark::State& state) {
     TCriticalMessageBox errors;
     auto form = OpenBusyWindow(errors);
+    TTickClock tickClock(form->Generation);
+
     double stepsPerSecond = 0;
     for (auto _ : state) {
         const std::int32_t before = form->Generation;
@@ -72,33 +110,18 @@ void BM_WindowRunAtFastestSpeed(benchmark::State& state) {
         stepsPerSecond = (form->Generation - before) / seconds;
         state.SetIterationTime(seconds);
     }
+    std::vector<double>& ticks = tickClock.Ticks;
+    std::sort(ticks.begin(), ticks.end());
     state.counters["steps_per_second"] = stepsPerSecond;
     state.counters["interval_ms"] = form->Timer1->Interval();
+    state.counters["cell_size"] = form->CellSize;
+    state.counters["ticks"] = static_cast<double>(ticks.size());
+    if (!ticks.empty()) {
+        state.counters["tick_median_ms"] = ticks[ticks.size() / 2];
+        state.counters["tick_p99_ms"] = ticks[ticks.size() * 99 / 100];
+    }
 }
 BENCHMARK(BM_WindowRunAtFastestSpeed)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-
-// The work of one timer tick on the busy board: the step with its paint requests into the image,
-// then the events that bring the touched area to the screen. Each iteration is one tick of one
-// run; the median and the 99th percentile of all ticks are reported in milliseconds.
-void BM_WindowTickWork(benchmark::State& state) {
-    TCriticalMessageBox errors;
-    auto form = OpenBusyWindow(errors);
-    std::vector<double> ticks;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        form->Timer1Timer();
-        QCoreApplication::sendPostedEvents();
-        const double seconds = clock.nsecsElapsed() / 1e9;
-        state.SetIterationTime(seconds);
-        ticks.push_back(seconds * 1e3);
-    }
-    std::sort(ticks.begin(), ticks.end());
-    state.counters["median_ms"] = ticks[ticks.size() / 2];
-    state.counters["p99_ms"] = ticks[ticks.size() * 99 / 100];
-    state.counters["cell_size"] = form->CellSize;
-}
-BENCHMARK(BM_WindowTickWork)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace quorvel::bench
