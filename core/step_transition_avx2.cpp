@@ -169,9 +169,13 @@ QUORVEL_AVX2 TTransitionCounts TransitionAvx2(TBoard& board, const TRuleSet& rul
     // Saturated bytes compare with the cap exactly only while it lies in this range.
     if (birthCap < -127 || birthCap > 127) return TransitionPortable(board, rules, birthCap);
 
-    // The marks of the outer ring stay 0; the inner ones are all written below.
-    std::memset(board.BornMarks.Data.data(), 0, BoardCellCount);
-    std::memset(board.DyingMarks.Data.data(), 0, BoardCellCount);
+    // The marks of the outer ring are cleared here; the inner ones are all written below.
+    for (auto* marks : {board.BornMarks.Data.data(), board.DyingMarks.Data.data()}) {
+        std::memset(marks, 0, BoardRows);
+        std::memset(marks + BoardCellCount - BoardRows, 0, BoardRows);
+        for (int column = 1; column < BoardColumns - 1; ++column)
+            marks[column * BoardRows] = marks[column * BoardRows + BoardRows - 1] = 0;
+    }
 
     alignas(32) std::int8_t values[BoardCellCount];
     alignas(32) std::uint8_t alive[BoardCellCount];

@@ -290,6 +290,7 @@ TEST_P(StepMatchesReference, OnRandomBoardsAndRules) {
         }
         if (kind == 1) board.Cells.Data[cell(rng)] = OddValues[odd(rng)];
         for (auto& m : board.BornMarks.Data) m = coin(rng); // left over, to be cleared
+        for (auto& m : board.DyingMarks.Data) m = coin(rng);
         TRuleSet rules{rule(rng), rule(rng), rule(rng), {}};
         for (auto&& f : rules.NeighbourMask) f = coin(rng);
         const bool showBorn = coin(rng);
