@@ -33,7 +33,7 @@ bench: build
 # The step beside a general Life program (bgolly of the Debian package golly, installed here and
 # nowhere else) on the same busy board: both times per generation and the ratio.
 RUN_TOOL            ?= $(BUILD)/cli/quorvel-run
-COMPARE_GENERATIONS ?= 20000
+COMPARE_GENERATIONS ?= 100000
 COMPARE_RUNS        ?= 5
 
 bench-compare: build

@@ -9,9 +9,12 @@ set -euo pipefail
 
 run_tool=$1
 busy_board_tool=$2
-generations=${3:-20000}
+generations=${3:-100000}
 runs=${4:-5}
 short=100
+
+[ -x "$run_tool" ] || { echo "compare: no run tool at $run_tool (build it or set RUN_TOOL)" >&2; exit 1; }
+command -v bgolly > /dev/null || { echo "compare: bgolly not found (Debian package golly)" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
