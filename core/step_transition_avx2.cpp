@@ -1,7 +1,7 @@
 // The transition with AVX2, 32 cells per instruction. Only these functions use AVX2 (a target
 // attribute each, not a compiler flag for the file), so nothing shared with other code can pick
-// up instructions an older processor lacks; FastestStepKernel calls them only where the
-// processor has them.
+// up instructions an older processor lacks; Transition runs them only where the processor has
+// AVX2.
 //
 // The cells are first narrowed to signed bytes with saturation, which keeps everything the rule
 // asks of a value: below 0, 0, living, below a birth cap between -127 and 127, and the age
@@ -75,7 +75,7 @@ QUORVEL_AVX2 TTransitionCounts Columns(TBoard& board, const std::int8_t* values,
     const __m256i one = _mm256_set1_epi8(1);
     const __m256i two = _mm256_set1_epi8(2);
     const __m256i fourteen = _mm256_set1_epi8(14);
-    // Lanes of the third vector that the second already counted.
+    // Lanes of the third vector that the second has not counted already.
     const __m256i fresh = _mm256_cmpgt_epi8(
         _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                          21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31),

@@ -1,6 +1,5 @@
-// The transition in plain C++ for any processor and any cell value. Work goes column by column
-// in short loops without branches, so that compilers can vectorise them for the baseline
-// instruction set.
+// The transition in plain C++ for any processor and any cell value. Its loops have no branch per
+// cell, so that compilers can vectorise them for the baseline instruction set.
 
 #include "core/step.h"
 #include "core/step_transition.h"
