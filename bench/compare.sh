@@ -23,7 +23,7 @@ trap 'rm -rf "$work"' EXIT
 
 # Both must agree on the cells, or the comparison means nothing.
 ours=$("$run_tool" "$work/busy.quorvel" "$short" | sed -n 's/.* live=\([0-9]*\) .*/\1/p')
-theirs=$(bgolly -m "$short" -a QuickLife "$work/busy.rle" | tail -n 1 | sed 's/.*: //; s/,//g')
+theirs=$(bgolly -m "$short" -a QuickLife "$work/busy.rle" 2> /dev/null | tail -n 1 | sed 's/.*: //; s/,//g')
 if [ "$ours" != "$theirs" ]; then
     echo "compare: after $short generations quorvel-run has $ours cells, bgolly $theirs" >&2
     exit 1
