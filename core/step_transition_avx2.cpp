@@ -15,12 +15,35 @@
 
 #include <immintrin.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 #define QUORVEL_AVX2 __attribute__((target("avx2")))
 
 namespace quorvel {
 namespace {
+
+// The rule as the kernel uses it.
+struct TNeighbourTables {
+    explicit TNeighbourTables(const TRuleSet& rules) {
+        for (int p = 0; p < NeighbourCount; ++p)
+            if (rules.NeighbourMask[p])
+                Offsets[Counted++] = NeighbourOffsets[p].Dx * BoardRows + NeighbourOffsets[p].Dy;
+        for (int n = 0; n < 16; ++n) {
+            BornAt[n] = n == rules.BirthNeighbours ? 0xFF : 0;
+            DiesAt[n] = n > rules.DeadAbove || n < rules.DeadBelow ? 0xFF : 0;
+        }
+    }
+
+    // Flat index offsets of the counted mask positions, Counted of them.
+    std::array<int, NeighbourCount> Offsets{};
+    int Counted = 0;
+    // Indexed by a neighbour count 0..9 (16 entries for byte shuffles): 0xFF where that count
+    // gives a born mark, or a dying mark to a living cell.
+    alignas(16) std::array<std::uint8_t, 16> BornAt{};
+    alignas(16) std::array<std::uint8_t, 16> DiesAt{};
+};
 
 // Rows of a column where its three vectors start; the third repeats RepeatedRows of the second.
 constexpr int ChunkRows = 32;
