@@ -239,6 +239,29 @@ TEST_F(StepTest, LargeValuesCountAsLivingAndCanDie) {
     EXPECT_EQ(sink.Requests, (std::vector<TPaintRequest>{{60, 60, clSilver}}));
 }
 
+// A discarding sink, also when it is known only at run time, leaves out the paint requests and
+// nothing else.
+TEST(StepWithDiscardingSink, ChangesTheBoardAsAPaintedStepDoes) {
+    TBoard painted = testing::RandomSoup(0.5), discarded = painted;
+    std::int32_t genPainted = 1, genDiscarded = 1;
+    const TPaintSettings paint{true, true, clBlack, clRed, clSilver};
+    for (int step = 0; step < 50; ++step) {
+        TRecordingSink recording;
+        TDiscardingSink discarding;
+        TCellPaintSink& anySink = discarding;
+        const auto r = Step(painted, testing::BusyRules, BirthCapShowBornOn, paint,
+                            StartAgePalette(), genPainted, recording);
+        ASSERT_EQ(Step(discarded, testing::BusyRules, BirthCapShowBornOn, paint, StartAgePalette(),
+                       genDiscarded, anySink),
+                  r);
+        ASSERT_FALSE(recording.Requests.empty());
+        ASSERT_EQ(discarded.Cells.Data, painted.Cells.Data) << "step " << step;
+        ASSERT_EQ(discarded.BornMarks.Data, painted.BornMarks.Data);
+        ASSERT_EQ(discarded.DyingMarks.Data, painted.DyingMarks.Data);
+        ASSERT_EQ(genDiscarded, genPainted);
+    }
+}
+
 // Every kernel against the plain step: the same cells, marks, report, generation and paint
 // requests in the same order, step after step.
 class StepMatchesReference : public ::testing::TestWithParam<TStepKernel> {
