@@ -7,7 +7,7 @@ WERROR     ?= $(if $(CI),ON,OFF)
 CONFIGURE = cmake -S . -G Ninja -DQUORVEL_WERROR=$(WERROR)
 
 .PHONY: all deps build test run bench test-asan screenshot clean clang-deps test-clang fuzz \
-        check-format help package check-install test-wm soak
+        check-format help package check-install test-wm soak bench-compare
 
 all: build
 
@@ -29,8 +29,19 @@ run: build
 	cd $(BUILD)/help && $(abspath $(BUILD))/app/quorvel
 
 bench: build
-	./$(BUILD)/bench/quorvel-bench
+	./$(BUILD)/bench/quorvel-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	./$(BUILD)/bench/quorvel-window-bench
+	QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1024x768x24' ./$(BUILD)/bench/quorvel-window-bench
+
+# The step beside a general Life program (bgolly of the Debian package golly, installed here and
+# nowhere else) on the same busy board: both times per generation and the ratio.
+RUN_TOOL            ?= $(BUILD)/cli/quorvel-run
+COMPARE_GENERATIONS ?= 100000
+COMPARE_RUNS        ?= 5
+
+bench-compare: build
+	@bash tools/install-deps.sh golly
+	bash bench/compare.sh $(RUN_TOOL) $(BUILD)/bench/quorvel-busy-board $(COMPARE_GENERATIONS) $(COMPARE_RUNS)
 
 # A million steps of the real window; fails if its resident memory grows beyond noise.
 soak: build

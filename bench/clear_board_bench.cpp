@@ -1,5 +1,5 @@
-#include "bench/bench_boards.h"
 #include "core/clear_board.h"
+#include "tests/support/boards.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 // Clearing an empty board costs the same as a full one: every cell is written and painted.
 void BM_ClearBoard(benchmark::State& state) {
-    TBoard board = RandomSoup(0.5);
+    TBoard board = testing::RandomSoup(0.5);
     TDiscardingSink sink;
     for (auto _ : state) {
         ClearBoard(board, clSilver, sink);

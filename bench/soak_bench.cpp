@@ -5,12 +5,12 @@
 //
 //   quorvel-soak [STEPS]    (default 1,000,000; exit status 1 if memory grew beyond noise)
 
-#include "bench/bench_boards.h"
 #include "platform/application.h"
 #include "platform/check_box.h"
 #include "platform/fonts.h"
 #include "platform/speed_button.h"
 #include "platform/track_bar.h"
+#include "tests/support/boards.h"
 #include "ui/form1.h"
 
 #include <QCoreApplication>
@@ -53,7 +53,7 @@ int Soak(long steps) {
     TForm1 form(TFormEnvironment{1024, &errors, [](const QUrl&) {}});
     form.show();
     QCoreApplication::processEvents();
-    form.Board = RandomSoup(0.5);
+    form.Board = testing::RandomSoup(0.5);
     SetBusyRule(form);
     form.Button4Click();
     QCoreApplication::processEvents();

@@ -1,14 +1,12 @@
-// Step against the plain ReferenceStep on the same boards. Each iteration steps a fresh copy of
-// the scenario's board, and only the step is timed, so a glider never reaches the edge and a
-// soup never settles however many iterations run.
+// Step against the plain ReferenceStep, in the state a real run reaches: one board is stepped on,
+// generation after generation, so no two timed steps see the same input. Only the glider starts
+// again (untimed) now and then, before it reaches the edge and settles.
 
-#include "bench/bench_boards.h"
-#include "bench/reference_step.h"
 #include "core/step.h"
+#include "tests/support/boards.h"
+#include "tests/support/reference_step.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace quorvel::bench {
 namespace {
@@ -16,82 +14,95 @@ namespace {
 struct TScenario {
     TBoard Board;
     TRuleSet Rules = StartRules;
+    int RunLength = 0; // steps before the board starts again; 0: never
 };
 
 TScenario EmptyBoard() {
     return {};
 }
 TScenario GliderBoard() {
-    return {Glider()};
+    return {testing::Glider(), StartRules, 160};
 }
 TScenario StartRuleSoup() {
-    return {RandomSoup(0.5)};
+    return {testing::RandomSoup(0.5)};
 }
-
-// Birth on exactly two, every living cell dies at once (count above 1 or below 8): the board
-// never settles. The soup is stepped a while first so the timed state is that rule's own chaos.
-TScenario RestlessSoup() {
-    TScenario s{RandomSoup(0.5)};
-    s.Rules.BirthNeighbours = 2;
-    s.Rules.DeadAbove = 1;
-    s.Rules.DeadBelow = 8;
+// Stepped a while first, so the timed state is the busy rule's own chaos.
+TScenario BusySoup() {
+    TScenario s{testing::RandomSoup(0.5), testing::BusyRules};
     TDiscardingSink sink;
     std::int32_t generation = 1;
     for (int g = 0; g < 100; ++g)
-        StepWith(s.Board, s.Rules, BirthCapShowBornOff, TPaintSettings{}, StartAgePalette(),
-                 generation, sink);
+        ReferenceStep(s.Board, s.Rules, BirthCapShowBornOff, TPaintSettings{}, StartAgePalette(),
+                      generation, sink);
     return s;
 }
 
-struct TLibraryStep {
-    static TStepReport Run(TBoard& board, const TRuleSet& rules, std::int32_t& generation,
-                           TDiscardingSink& sink) {
-        return StepWith(board, rules, BirthCapShowBornOff, TPaintSettings{}, StartAgePalette(),
-                        generation, sink);
-    }
-};
-
-struct TPlainStep {
-    static TStepReport Run(TBoard& board, const TRuleSet& rules, std::int32_t& generation,
-                           TDiscardingSink& sink) {
-        return ReferenceStep(board, rules, BirthCapShowBornOff, TPaintSettings{}, StartAgePalette(),
-                             generation, sink);
-    }
-};
-
-template <class Stepper> void MeasureSteps(benchmark::State& state, TScenario (*makeScenario)()) {
+template <class Stepper>
+void SteadySteps(benchmark::State& state, TScenario (*makeScenario)(), Stepper step) {
     const TScenario scenario = makeScenario();
+    TBoard board = scenario.Board;
     TDiscardingSink sink;
-    std::int64_t live = 0;
+    std::int32_t generation = 1;
+    int sinceStart = 0;
+    TStepReport report;
     for (auto _ : state) {
-        TBoard board = scenario.Board;
-        std::int32_t generation = 1;
+        if (sinceStart == scenario.RunLength && sinceStart > 0) {
+            state.PauseTiming();
+            board = scenario.Board;
+            sinceStart = 0;
+            state.ResumeTiming();
+        }
+        report = step(board, scenario.Rules, generation, sink);
+        ++sinceStart;
+        benchmark::DoNotOptimize(report);
         benchmark::ClobberMemory();
-        const auto start = std::chrono::steady_clock::now();
-        const TStepReport report = Stepper::Run(board, scenario.Rules, generation, sink);
-        benchmark::DoNotOptimize(board);
-        const auto stop = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-        live = report.LiveCount;
     }
-    state.counters["live"] = static_cast<double>(live);
+    state.counters["live"] = report.LiveCount;
 }
 
 void BM_Step(benchmark::State& state, TScenario (*makeScenario)()) {
-    MeasureSteps<TLibraryStep>(state, makeScenario);
-}
-void BM_ReferenceStep(benchmark::State& state, TScenario (*makeScenario)()) {
-    MeasureSteps<TPlainStep>(state, makeScenario);
+    SteadySteps(
+        state, makeScenario,
+        [](TBoard& board, const TRuleSet& rules, std::int32_t& generation, TDiscardingSink& sink) {
+            return StepWith(board, rules, BirthCapShowBornOff, TPaintSettings{}, StartAgePalette(),
+                            generation, sink);
+        });
+    state.SetLabel(StepKernelName(FastestStepKernel()));
 }
 
-BENCHMARK_CAPTURE(BM_Step, Empty, EmptyBoard)->UseManualTime();
-BENCHMARK_CAPTURE(BM_Step, Glider, GliderBoard)->UseManualTime();
-BENCHMARK_CAPTURE(BM_Step, Soup50, StartRuleSoup)->UseManualTime();
-BENCHMARK_CAPTURE(BM_Step, RestlessSoup50, RestlessSoup)->UseManualTime();
-BENCHMARK_CAPTURE(BM_ReferenceStep, Empty, EmptyBoard)->UseManualTime();
-BENCHMARK_CAPTURE(BM_ReferenceStep, Glider, GliderBoard)->UseManualTime();
-BENCHMARK_CAPTURE(BM_ReferenceStep, Soup50, StartRuleSoup)->UseManualTime();
-BENCHMARK_CAPTURE(BM_ReferenceStep, RestlessSoup50, RestlessSoup)->UseManualTime();
+// One kernel forced, to compare the paths a processor can take.
+void BM_StepKernel(benchmark::State& state, TScenario (*makeScenario)(), TStepKernel kernel) {
+    if (!StepKernelSupported(kernel)) {
+        state.SkipWithError("kernel not supported on this processor");
+        return;
+    }
+    SteadySteps(state, makeScenario,
+                [kernel](TBoard& board, const TRuleSet& rules, std::int32_t& generation,
+                         TDiscardingSink& sink) {
+                    return StepWith(board, rules, BirthCapShowBornOff, TPaintSettings{},
+                                    StartAgePalette(), generation, sink, kernel);
+                });
+}
+
+void BM_ReferenceStep(benchmark::State& state, TScenario (*makeScenario)()) {
+    SteadySteps(
+        state, makeScenario,
+        [](TBoard& board, const TRuleSet& rules, std::int32_t& generation, TDiscardingSink& sink) {
+            return ReferenceStep(board, rules, BirthCapShowBornOff, TPaintSettings{},
+                                 StartAgePalette(), generation, sink);
+        });
+}
+
+BENCHMARK_CAPTURE(BM_Step, Busy, BusySoup);
+BENCHMARK_CAPTURE(BM_Step, StartRuleSoup50, StartRuleSoup);
+BENCHMARK_CAPTURE(BM_Step, Glider, GliderBoard);
+BENCHMARK_CAPTURE(BM_Step, Empty, EmptyBoard);
+BENCHMARK_CAPTURE(BM_StepKernel, BusyPortable, BusySoup, TStepKernel::Portable);
+BENCHMARK_CAPTURE(BM_StepKernel, BusyAvx2, BusySoup, TStepKernel::Avx2);
+BENCHMARK_CAPTURE(BM_ReferenceStep, Busy, BusySoup);
+BENCHMARK_CAPTURE(BM_ReferenceStep, StartRuleSoup50, StartRuleSoup);
+BENCHMARK_CAPTURE(BM_ReferenceStep, Glider, GliderBoard);
+BENCHMARK_CAPTURE(BM_ReferenceStep, Empty, EmptyBoard);
 
 } // namespace
 } // namespace quorvel::bench

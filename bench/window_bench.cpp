@@ -1,7 +1,7 @@
-// The real main window on Qt's offscreen platform: a full repaint at cell size 10 through the
-// window's image surface, and a run at the fastest speed with every step painted.
+// The real main window on Qt's offscreen platform (or any other that QT_QPA_PLATFORM names, such
+// as xcb under Xvfb): a full repaint at cell size 10 through the window's image surface, and a
+// run at the fastest speed with every step painted.
 
-#include "bench/bench_boards.h"
 #include "platform/application.h"
 #include "platform/check_box.h"
 #include "platform/fonts.h"
@@ -9,14 +9,19 @@
 #include "platform/timer.h"
 #include "platform/timer_slack.h"
 #include "platform/track_bar.h"
+#include "tests/support/boards.h"
 #include "ui/form1.h"
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace quorvel::bench {
 namespace {
@@ -31,7 +36,7 @@ std::unique_ptr<TForm1> OpenWindow(TErrorBox& errors) {
 void BM_RepaintBoardCellSize10(benchmark::State& state) {
     TCriticalMessageBox errors;
     auto form = OpenWindow(errors);
-    form->Board = RandomSoup(0.5);
+    form->Board = testing::RandomSoup(0.5);
     for (auto _ : state) {
         form->Button4Click();
         benchmark::DoNotOptimize(form->PaintBox1->Image().constBits());
@@ -41,16 +46,56 @@ void BM_RepaintBoardCellSize10(benchmark::State& state) {
 BENCHMARK(BM_RepaintBoardCellSize10)->Unit(benchmark::kMicrosecond);
 
 // Birth on two, no survival: about a fifth of the cells live and two fifths change at every
-// step, for ever.
-void BM_WindowRunAtFastestSpeed(benchmark::State& state) {
-    TCriticalMessageBox errors;
+// step, for ever. The speed slider at 1, every step painted.
+std::unique_ptr<TForm1> OpenBusyWindow(TErrorBox& errors) {
     auto form = OpenWindow(errors);
-    form->Board = RandomSoup(0.5);
-    form->TrackBar2->SetPosition(2);
-    form->TrackBar3->SetPosition(1);
-    form->TrackBar4->SetPosition(8);
+    form->Board = testing::RandomSoup(0.5);
+    form->TrackBar2->SetPosition(testing::BusyRules.BirthNeighbours);
+    form->TrackBar3->SetPosition(testing::BusyRules.DeadAbove);
+    form->TrackBar4->SetPosition(testing::BusyRules.DeadBelow);
     form->TrackBar1->SetPosition(1);
     form->Button4Click();
+    QCoreApplication::processEvents();
+    return form;
+}
+
+// Times the work of each step the timer runs: from the timer's event to the event loop's going
+// back to sleep, which includes the step with its paint requests into the image and the flush
+// of the touched area to the screen.
+class TTickClock final : public QObject {
+public:
+    explicit TTickClock(const std::int32_t& generation) : generation_(generation) {
+        qApp->installEventFilter(this);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] {
+                    if (clock_.isValid() && generation_ != generationAtTick_)
+                        Ticks.push_back(clock_.nsecsElapsed() / 1e6);
+                    clock_.invalidate();
+                });
+    }
+
+    std::vector<double> Ticks; // milliseconds
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer && !clock_.isValid()) {
+            clock_.start();
+            generationAtTick_ = generation_;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const std::int32_t& generation_;
+    std::int32_t generationAtTick_ = 0;
+    QElapsedTimer clock_;
+};
+
+// Also the work of one tick, as the median and the 99th percentile in milliseconds.
+void BM_WindowRunAtFastestSpeed(benchmark::State& state) {
+    TCriticalMessageBox errors;
+    auto form = OpenBusyWindow(errors);
+    TTickClock tickClock(form->Generation);
 
     double stepsPerSecond = 0;
     for (auto _ : state) {
@@ -66,8 +111,16 @@ void BM_WindowRunAtFastestSpeed(benchmark::State& state) {
         stepsPerSecond = (form->Generation - before) / seconds;
         state.SetIterationTime(seconds);
     }
+    std::vector<double>& ticks = tickClock.Ticks;
+    std::sort(ticks.begin(), ticks.end());
     state.counters["steps_per_second"] = stepsPerSecond;
     state.counters["interval_ms"] = form->Timer1->Interval();
+    state.counters["cell_size"] = form->CellSize;
+    state.counters["ticks"] = static_cast<double>(ticks.size());
+    if (!ticks.empty()) {
+        state.counters["tick_median_ms"] = ticks[ticks.size() / 2];
+        state.counters["tick_p99_ms"] = ticks[ticks.size() * 99 / 100];
+    }
 }
 BENCHMARK(BM_WindowRunAtFastestSpeed)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

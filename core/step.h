@@ -1,12 +1,13 @@
 #pragma once
-// One generation. The counting pass decides every birth and death from the board as it was
-// before the step; the apply pass then ages and paints the cells of the inner range in X-major
-// order. The outer ring is read as neighbours and never changed, painted or counted.
+// One generation. Every birth and death is decided from the board as it was before the step;
+// the cells of the inner range then age and are painted in X-major order. The outer ring is
+// read as neighbours and never changed, painted or counted.
 
 #include "core/age_palette.h"
 #include "core/board.h"
 #include "core/paint.h"
 #include "core/rules.h"
+#include "core/step_kernel.h"
 
 #include <cstdint>
 
@@ -27,11 +28,13 @@ TStepReport Step(TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
                  const TPaintSettings& paint, const TAgePalette& palette, std::int32_t& generation,
                  TCellPaintSink& sink);
 
-// The same step with the sink's type known, so that a final sink's PaintCell can be inlined.
+// The same step with the sink's type known, so that a final sink's PaintCell can be inlined
+// and a TDiscardingSink costs nothing; `kernel` chooses how the transition is computed.
 template <class Sink>
 TStepReport StepWith(TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
                      const TPaintSettings& paint, const TAgePalette& palette,
-                     std::int32_t& generation, Sink& sink);
+                     std::int32_t& generation, Sink& sink,
+                     TStepKernel kernel = FastestStepKernel());
 
 // The age a living cell reaches in one step: 1..12 grow by one, 13 and every larger value
 // (only a pattern file holds those) come back to 1. Never overflows.

@@ -1,9 +1,9 @@
 // Saving a picture as PNG: the file holds the picture's pixels; a save that cannot be done
 // reports the file and leaves nothing behind.
 
-#include "bench/scratch_folder.h"
 #include "cli/png_file.h"
 #include "cli/tool_error.h"
+#include "tests/support/scratch_folder.h"
 #include "view/pixel_surface.h"
 
 #include <QImage>

@@ -2,9 +2,9 @@
 // status, its messages and the files it writes. The expected boards come from the plain
 // reference step.
 
-#include "bench/bench_boards.h"
-#include "bench/reference_step.h"
-#include "bench/scratch_folder.h"
+#include "tests/support/boards.h"
+#include "tests/support/reference_step.h"
+#include "tests/support/scratch_folder.h"
 #include "patterns/memory_pattern_target.h"
 #include "patterns/pattern_reader.h"
 #include "patterns/pattern_writer.h"
@@ -21,7 +21,7 @@ namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
-using bench::Glider;
+using testing::Glider;
 using ::testing::MatchesRegex;
 
 struct TRunResult {

@@ -1,12 +1,15 @@
-#include "bench/reference_step.h"
 #include "core/clear_board.h"
 #include "core/step.h"
+#include "tests/support/boards.h"
 #include "tests/support/recording_sink.h"
+#include "tests/support/reference_step.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <random>
+#include <string>
 
 namespace quorvel {
 namespace {
@@ -236,39 +239,124 @@ TEST_F(StepTest, LargeValuesCountAsLivingAndCanDie) {
     EXPECT_EQ(sink.Requests, (std::vector<TPaintRequest>{{60, 60, clSilver}}));
 }
 
-// The library's step against the plain one, over random boards, rules and flags, with values
-// outside 0..13 and living cells in the outer ring.
-TEST(StepMatchesReference, OnRandomBoardsAndRules) {
-    std::mt19937 rng(20261224);
-    std::uniform_int_distribution<int> rule(1, 8), coin(0, 1), pick(0, 99);
-    const TAgePalette palette = StartAgePalette();
-    for (int round = 0; round < 200; ++round) {
-        TBoard a;
-        const int density = pick(rng);
-        for (auto& v : a.Cells.Data) {
-            const int r = pick(rng);
-            v = r >= density ? 0 : (r % 17 == 0 ? -(r % 3) - 1 : (r % 23 == 0 ? INT_MAX : r % 14));
+// A discarding sink, also when it is known only at run time, leaves out the paint requests and
+// nothing else.
+TEST(StepWithDiscardingSink, ChangesTheBoardAsAPaintedStepDoes) {
+    TBoard painted = testing::RandomSoup(0.5), discarded = painted;
+    std::int32_t genPainted = 1, genDiscarded = 1;
+    const TPaintSettings paint{true, true, clBlack, clRed, clSilver};
+    for (int step = 0; step < 50; ++step) {
+        TRecordingSink recording;
+        TDiscardingSink discarding;
+        TCellPaintSink& anySink = discarding;
+        const auto r = Step(painted, testing::BusyRules, BirthCapShowBornOn, paint,
+                            StartAgePalette(), genPainted, recording);
+        ASSERT_EQ(Step(discarded, testing::BusyRules, BirthCapShowBornOn, paint, StartAgePalette(),
+                       genDiscarded, anySink),
+                  r);
+        ASSERT_FALSE(recording.Requests.empty());
+        ASSERT_EQ(discarded.Cells.Data, painted.Cells.Data) << "step " << step;
+        ASSERT_EQ(discarded.BornMarks.Data, painted.BornMarks.Data);
+        ASSERT_EQ(discarded.DyingMarks.Data, painted.DyingMarks.Data);
+        ASSERT_EQ(genDiscarded, genPainted);
+    }
+}
+
+// Every kernel against the plain step: the same cells, marks, report, generation and paint
+// requests in the same order, step after step.
+class StepMatchesReference : public ::testing::TestWithParam<TStepKernel> {
+protected:
+    void SetUp() override {
+        if (!StepKernelSupported(GetParam()))
+            GTEST_SKIP() << StepKernelName(GetParam()) << " is not supported here";
+    }
+
+    // Steps a copy of `start` with the kernel and another with the plain step.
+    void ExpectSameRun(const TBoard& start, const TRuleSet& rules, std::int32_t birthCap,
+                       const TPaintSettings& paint, int steps, const std::string& what) {
+        TBoard a = start, b = start;
+        std::int32_t genA = 5, genB = 5;
+        for (int step = 0; step < steps; ++step) {
+            TRecordingSink sa, sb;
+            const auto ra = StepWith(a, rules, birthCap, paint, palette, genA, sa, GetParam());
+            const auto rb = ReferenceStep(b, rules, birthCap, paint, palette, genB, sb);
+            const std::string where = what + ", step " + std::to_string(step);
+            ASSERT_EQ(ra, rb) << where;
+            ASSERT_EQ(genA, genB) << where;
+            ASSERT_EQ(sa.Requests, sb.Requests) << where;
+            ASSERT_EQ(a.Cells.Data, b.Cells.Data) << where;
+            ASSERT_EQ(a.BornMarks.Data, b.BornMarks.Data) << where;
+            ASSERT_EQ(a.DyingMarks.Data, b.DyingMarks.Data) << where;
         }
-        TBoard b = a;
+    }
+
+    const TAgePalette palette = StartAgePalette();
+};
+
+// Values a pattern file can bring besides ages.
+constexpr std::int32_t OddValues[] = {-1, -2, -100, -129, INT_MIN, 14, 15, 100, 127, 128, INT_MAX};
+
+// Random boards, rules, masks, flags and caps, with the outer ring filled too. One board in three
+// holds only ages, one has a single odd value, the rest many.
+TEST_P(StepMatchesReference, OnRandomBoardsAndRules) {
+    std::mt19937 rng(20261224);
+    std::uniform_int_distribution<int> rule(1, 8), coin(0, 1), pick(0, 99), age(1, 13),
+        odd(0, std::size(OddValues) - 1), cell(0, BoardCellCount - 1);
+    const std::int32_t caps[] = {0, 1, 100, 127, 128, -127, -128, INT_MAX, INT_MIN};
+    for (int round = 0; round < 300; ++round) {
+        TBoard board;
+        const int density = pick(rng);
+        const int kind = round % 3;
+        for (auto& v : board.Cells.Data) {
+            v = pick(rng) < density ? age(rng) : 0;
+            if (kind == 2 && pick(rng) < 10) v = OddValues[odd(rng)];
+        }
+        if (kind == 1) board.Cells.Data[cell(rng)] = OddValues[odd(rng)];
+        for (auto& m : board.BornMarks.Data) m = coin(rng); // left over, to be cleared
+        for (auto& m : board.DyingMarks.Data) m = coin(rng);
         TRuleSet rules{rule(rng), rule(rng), rule(rng), {}};
         for (auto&& f : rules.NeighbourMask) f = coin(rng);
         const bool showBorn = coin(rng);
+        const std::int32_t birthCap =
+            round % 4 == 0 ? caps[round / 4 % std::size(caps)] : BirthCapFor(showBorn);
         const TPaintSettings paint{bool(coin(rng)), showBorn, clBlack, clRed, clSilver};
-        std::int32_t genA = round, genB = round;
-        for (int step = 0; step < 3; ++step) {
-            TRecordingSink sa, sb;
-            const auto ra = Step(a, rules, BirthCapFor(showBorn), paint, palette, genA, sa);
-            const auto rb =
-                ReferenceStep(b, rules, BirthCapFor(showBorn), paint, palette, genB, sb);
-            ASSERT_EQ(ra, rb) << "round " << round;
-            ASSERT_EQ(genA, genB);
-            ASSERT_EQ(sa.Requests, sb.Requests) << "round " << round;
-            ASSERT_EQ(a.Cells.Data, b.Cells.Data) << "round " << round;
-            ASSERT_EQ(a.BornMarks.Data, b.BornMarks.Data);
-            ASSERT_EQ(a.DyingMarks.Data, b.DyingMarks.Data);
-        }
+        ExpectSameRun(board, rules, birthCap, paint, 3, "round " + std::to_string(round));
     }
 }
+
+// Long runs of one board, as the window and the run tool make them.
+TEST_P(StepMatchesReference, OverHundredsOfSteps) {
+    TRuleSet withCentre = StartRules;
+    withCentre.NeighbourMask[C] = true;
+    withCentre.BirthNeighbours = 4;
+    withCentre.DeadAbove = 5;
+    TRuleSet busyWithCentre = testing::BusyRules;
+    busyWithCentre.NeighbourMask[C] = true;
+    TBoard oddSoup = testing::RandomSoup(0.4);
+    for (int k = 0; k < 40; ++k) oddSoup.Cells(2 * k, k) = OddValues[k % std::size(OddValues)];
+    oddSoup.Cells(-5, 20) = oddSoup.Cells(-5, 21) = 1; // living outer ring cells
+    struct TCase {
+        const char* What;
+        TBoard Start;
+        TRuleSet Rules;
+        bool ShowBorn, ColourMode;
+    };
+    const TCase cases[] = {
+        {"start rule soup", testing::RandomSoup(0.5), StartRules, false, false},
+        {"start rule soup, born shown", testing::RandomSoup(0.3), StartRules, true, true},
+        {"busy rule", testing::RandomSoup(0.5), testing::BusyRules, false, true},
+        {"busy rule with C, born shown", testing::RandomSoup(0.5), busyWithCentre, true, false},
+        {"C counted, odd values", oddSoup, withCentre, true, true},
+        {"glider", testing::Glider(), StartRules, false, true},
+    };
+    for (const TCase& c : cases) {
+        const TPaintSettings paint{c.ColourMode, c.ShowBorn, clBlack, clRed, clSilver};
+        ExpectSameRun(c.Start, c.Rules, BirthCapFor(c.ShowBorn), paint, 400, c.What);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKernel, StepMatchesReference, ::testing::ValuesIn(AllStepKernels),
+                         [](const auto& info) { return std::string(StepKernelName(info.param)); });
 
 } // namespace
 } // namespace quorvel

@@ -1,5 +1,5 @@
-#include "bench/scratch_folder.h"
 #include "patterns/file_access.h"
+#include "tests/support/scratch_folder.h"
 #include "patterns/memory_pattern_target.h"
 #include "patterns/pattern_error.h"
 #include "patterns/pattern_reader.h"

@@ -1,4 +1,4 @@
-#include "bench/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "patterns/memory_pattern_target.h"
 #include "patterns/pattern_error.h"
 #include "patterns/pattern_reader.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The generation step written the plain way, cell by cell and test by test, as the rule reads.
-// The benchmarks measure the library's Step against it and the core tests hold the two to the
-// same cells, marks, reports and paint requests.
+// The core tests hold the library's Step to it (cells, marks, reports and paint requests), and
+// the benchmarks measure the one against the other.
 
 #include "core/step.h"
 

@@ -1,12 +1,13 @@
 #pragma once
-// Boards the benchmarks start from.
+// Boards that tests and benchmarks start from, and the rule that keeps a board busy.
 
 #include "core/board.h"
+#include "core/rules.h"
 
 #include <random>
 #include <utility>
 
-namespace quorvel::bench {
+namespace quorvel::testing {
 
 // Every inner cell living with the given probability, as age 1; the same board on every run.
 inline TBoard RandomSoup(double density, unsigned seed = 20240601) {
@@ -18,6 +19,11 @@ inline TBoard RandomSoup(double density, unsigned seed = 20240601) {
     return board;
 }
 
+// Birth on exactly two neighbours of the eight around a cell, and every living cell dies at once
+// (a count above 1 or below 8): a soup under this rule never settles.
+inline constexpr TRuleSet BusyRules{
+    2, 1, 8, {true, true, true, true, false, true, true, true, true}};
+
 // A glider in the middle of the board, heading down and to the right.
 inline TBoard Glider() {
     TBoard board;
@@ -26,4 +32,4 @@ inline TBoard Glider() {
     return board;
 }
 
-} // namespace quorvel::bench
+} // namespace quorvel::testing

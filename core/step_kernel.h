@@ -1,0 +1,37 @@
+#pragma once
+// The transition of one step over the board's arrays, without colours or a sink: new Cells,
+// BornMarks and DyingMarks for the inner range, cleared marks on the outer ring, and the two
+// counts of the report. Several kernels compute it; they differ in speed, never in results.
+
+#include "core/board.h"
+#include "core/rules.h"
+
+#include <array>
+#include <cstdint>
+
+namespace quorvel {
+
+enum class TStepKernel {
+    Portable, // plain C++, any processor
+    Avx2,     // x86-64 processors with AVX2, chosen at run time
+};
+inline constexpr std::array AllStepKernels = {TStepKernel::Portable, TStepKernel::Avx2};
+
+const char* StepKernelName(TStepKernel kernel);
+
+// The kernel is built into this program and the processor runs it.
+bool StepKernelSupported(TStepKernel kernel);
+
+// The fastest supported kernel; decided once per process.
+TStepKernel FastestStepKernel();
+
+struct TTransitionCounts {
+    std::int32_t LiveCount = 0; // inner cells with a value of 1 or more after the step
+    std::int32_t BornCount = 0; // inner cells that carry a born mark
+};
+
+// Runs `kernel`, which must be supported.
+TTransitionCounts Transition(TStepKernel kernel, TBoard& board, const TRuleSet& rules,
+                             std::int32_t birthCap);
+
+} // namespace quorvel
