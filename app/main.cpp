@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     // The task bar shows the main window's own title, "Quorvel 2.0". No display name: Qt would
     // append it to the title of every other window, the About boxes and the file dialogs.
     QApplication::setApplicationName(QStringLiteral("Quorvel 2.0"));
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quorvel"));
     RegisterFontSubstitutes();
     SetOnTimeWakeUps();
 
