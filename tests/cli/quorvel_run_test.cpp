@@ -2,13 +2,13 @@
 // status, its messages and the files it writes. The expected boards come from the plain
 // reference step.
 
-#include "tests/support/boards.h"
-#include "tests/support/reference_step.h"
-#include "tests/support/scratch_folder.h"
 #include "patterns/memory_pattern_target.h"
 #include "patterns/pattern_reader.h"
 #include "patterns/pattern_writer.h"
 #include "tests/patterns/pattern_test_files.h"
+#include "tests/support/boards.h"
+#include "tests/support/reference_step.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

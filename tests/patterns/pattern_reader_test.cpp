@@ -1,10 +1,10 @@
 #include "patterns/file_access.h"
-#include "tests/support/scratch_folder.h"
 #include "patterns/memory_pattern_target.h"
 #include "patterns/pattern_error.h"
 #include "patterns/pattern_reader.h"
 #include "tests/patterns/pattern_test_files.h"
 #include "tests/support/recording_sink.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

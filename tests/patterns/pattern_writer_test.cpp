@@ -1,9 +1,9 @@
-#include "tests/support/scratch_folder.h"
 #include "patterns/memory_pattern_target.h"
 #include "patterns/pattern_error.h"
 #include "patterns/pattern_reader.h"
 #include "patterns/pattern_writer.h"
 #include "tests/patterns/pattern_test_files.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
