@@ -1,6 +1,9 @@
 #include "platform/file_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+
+#include <unistd.h>
 
 namespace quorvel {
 
@@ -23,6 +26,14 @@ bool TFileDialog::Execute(QWidget* parent) {
     return true;
 }
 
+QString StartFolder() {
+    const QString current = QDir::currentPath();
+    // access() also sees what the permission bits do not say: a read-only mount, an immutable
+    // folder.
+    if (::access(QFile::encodeName(current).constData(), W_OK) == 0) return current;
+    return QDir::homePath();
+}
+
 std::optional<QString> TFileDialog::AskUser(QWidget* parent) {
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -39,7 +50,11 @@ std::optional<QString> TFileDialog::AskUser(QWidget* parent) {
     dialog.setNameFilters(filters);
     if (filterIndex_ >= 1 && filterIndex_ <= filters.size())
         dialog.selectNameFilter(filters[filterIndex_ - 1]);
-    if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
+    if (fileName_.isEmpty()) {
+        dialog.setDirectory(StartFolder());
+    } else {
+        dialog.selectFile(fileName_);
+    }
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     if (const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter()); chosen >= 0)

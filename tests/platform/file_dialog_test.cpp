@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace quorvel {
 namespace {
@@ -79,6 +85,48 @@ TEST(FileDialog, SaveDialogReplacesAnExistingFileWithoutAsking) {
     EXPECT_TRUE(save.Execute(nullptr));
     EXPECT_EQ(save.FileName(), existing);
     EXPECT_EQ(save.FilterIndex(), 1);
+}
+
+// The immutable flag keeps even root from writing into a folder; false where there is none.
+bool SetImmutable(const QString& folder, bool on) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+TEST(FileDialog, OpensInTheWorkingFolderOrAtHomeWhenNothingCanBeSavedThere) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const auto opensIn = [](TFileDialog& dialog) {
+        QString shown;
+        WhenDialogOpens([&shown](QFileDialog& d) {
+            shown = d.directory().absolutePath();
+            d.reject();
+        });
+        dialog.Execute(nullptr);
+        return shown;
+    };
+    TSaveDialog save;
+    TOpenDialog open;
+    EXPECT_EQ(opensIn(save), QDir(dir.path()).absolutePath());
+
+    const bool immutable = SetImmutable(dir.path(), true);
+    if (immutable) {
+        EXPECT_EQ(opensIn(save), QDir::homePath());
+        EXPECT_EQ(opensIn(open), QDir::homePath());
+        SetImmutable(dir.path(), false);
+    }
+    QDir::setCurrent(before);
+    if (!immutable) GTEST_SKIP() << "this file system has no immutable folders";
 }
 
 } // namespace
