@@ -324,6 +324,7 @@ private:
     void BuildMenus();
     void BuildShortcuts();
     void BuildHelpPages();
+    void HidePage(QPlainTextEdit* memo);
     bool PreviewKey(const QKeyEvent& key); // true when the key goes no further
     void Realign();
     void AttachSurface();

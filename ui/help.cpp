@@ -47,21 +47,30 @@ void TForm1::BuildHelpPages() {
     SetOnAreaClick(Memo3->viewport(), Handler(&TForm1::Memo3Click));
 }
 
+// Qt passes the focus on from a control that hides only while the application has the focus.
+// With no window active (a bare X server after a dialog closed) the hidden page would keep the
+// window's focus, and the keys the window hands on would edit a page nobody sees; they go to
+// the window itself instead.
+void TForm1::HidePage(QPlainTextEdit* memo) {
+    memo->hide();
+    if (focusWidget() == memo) memo->clearFocus();
+}
+
 // Stops a run first, whatever the language.
 void TForm1::SpeedButton10Click() {
     SpeedButton7Click();
     if (LanguageCode == "ua") {
         Memo1->show();
-        Memo2->hide();
-        Memo3->hide();
+        HidePage(Memo2);
+        HidePage(Memo3);
     } else if (LanguageCode == "ru") {
         Memo2->show();
-        Memo1->hide();
-        Memo3->hide();
+        HidePage(Memo1);
+        HidePage(Memo3);
     } else if (LanguageCode == "en") {
         Memo3->show();
-        Memo2->hide();
-        Memo1->hide();
+        HidePage(Memo2);
+        HidePage(Memo1);
     }
 }
 
@@ -71,15 +80,15 @@ void TForm1::Help2Click() {
 
 // Hiding a page uncovers the board, which the paint event then rebuilds.
 void TForm1::Memo1Click() {
-    Memo1->hide();
+    HidePage(Memo1);
     PaintBox1->RequestPaintEvent();
 }
 void TForm1::Memo2Click() {
-    Memo2->hide();
+    HidePage(Memo2);
     PaintBox1->RequestPaintEvent();
 }
 void TForm1::Memo3Click() {
-    Memo3->hide();
+    HidePage(Memo3);
     PaintBox1->RequestPaintEvent();
 }
 

@@ -25,9 +25,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace quorvel::testing {
 
@@ -71,11 +73,36 @@ public:
         return focus ? focus : Form->windowHandle();
     }
 
-    // A key as the keyboard delivers it: to the window first, which runs the shortcuts and hands
-    // the press and the release to its widgets, as the platform's own key events go.
+    // A key as the keyboard delivers it: the presses of the modifiers held, the key's press and
+    // release, the modifiers' releases, each to the window that has the keyboard at its moment,
+    // which runs the shortcuts and hands the key to its widgets, as the platform's own key events
+    // go. One of them can close a menu and with it the window that had the keyboard.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                const QString& text = {}) {
-        QTest::sendKeyEvent(QTest::Click, KeyWindow(), key, text, modifiers);
+        static constexpr std::pair<Qt::KeyboardModifier, Qt::Key> held[] = {
+            {Qt::ShiftModifier, Qt::Key_Shift},
+            {Qt::ControlModifier, Qt::Key_Control},
+            {Qt::AltModifier, Qt::Key_Alt},
+            {Qt::MetaModifier, Qt::Key_Meta}};
+        // Each event carries the modifiers held before it, as the platform reports them.
+        Qt::KeyboardModifiers down;
+        const auto send = [this, &down](bool press, Qt::Key code, const QString& characters) {
+            QTest::simulateEvent(KeyWindow(), press, code, down, characters, false);
+        };
+        for (const auto& [modifier, code] : held)
+            if (modifiers & modifier) {
+                send(true, code, {});
+                down |= modifier;
+            }
+        down |= modifiers;
+        send(true, key, text);
+        send(false, key, text);
+        down &= ~Qt::KeypadModifier;
+        for (auto it = std::rbegin(held); it != std::rend(held); ++it)
+            if (modifiers & it->first) {
+                send(false, it->second, {});
+                down &= ~it->first;
+            }
     }
 
     // A character key: the key code Qt gives the letter (its capital) and the character itself.

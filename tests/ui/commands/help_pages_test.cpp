@@ -15,7 +15,7 @@ namespace quorvel::testing {
 namespace {
 
 class HelpPageTest : public TCommandsFixture {
-protected:
+public:
     void ClickHelpButton() { QTest::mouseClick(Form->SpeedButton10, Qt::LeftButton); }
     void ClickText(QPlainTextEdit* memo) {
         QTest::mouseClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
@@ -250,6 +250,57 @@ TEST_F(HelpPageTest, RussianPageKeepsTypedTextTheOthersRefuseIt) {
         ClickText(memo);
     }
 }
+
+// With no window active (a bare X server after a dialog closed) the window still hands its keys
+// to its own focus widget; a page that had the focus and went away must not be that widget, or
+// typed text would change a page nobody sees. The Russian page is the one that takes text.
+struct TPageGoes {
+    const char* Name;
+    bool FocusFirst; // given the focus while the window is still active
+    std::function<void(HelpPageTest&, TForm1&)> Hide;
+};
+
+void PrintTo(const TPageGoes& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class HelpPageFocusTest : public HelpPageTest, public ::testing::WithParamInterface<TPageGoes> {};
+
+TEST_P(HelpPageFocusTest, WithNoWindowActiveAPageThatWentTakesNoKeys) {
+    OpenWindow();
+    Form->SpeedButton11->Click(); // Russian
+    ClickHelpButton();
+    ASSERT_EQ(VisiblePage(), QStringLiteral("Memo2"));
+    if (GetParam().FocusFirst) Focus(Form->Memo2);
+    {
+        // A window that takes the activation and goes away leaves none active.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    }
+    Settle();
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+
+    GetParam().Hide(*this, *Form);
+    ASSERT_TRUE(Form->Memo2->isHidden());
+    for (const char* digit : {"1", "2", "3"}) Press(Qt::Key(digit[0]), Qt::NoModifier, digit);
+
+    EXPECT_NE(Form->focusWidget(), Form->Memo2);
+    EXPECT_EQ(Form->Memo2->toPlainText(), HelpPageText(THelpPage::Russian));
+}
+
+INSTANTIATE_TEST_SUITE_P(ClickOrOtherLanguage, HelpPageFocusTest,
+                         ::testing::Values(
+                             // The click that closes the page gives it the focus first.
+                             TPageGoes{"ClickOnTheText", false,
+                                       [](HelpPageTest& t, TForm1& f) { t.ClickText(f.Memo2); }},
+                             TPageGoes{"PageOfAnotherLanguage", true,
+                                       [](HelpPageTest& t, TForm1& f) {
+                                           f.SpeedButton11->Click(); // English
+                                           t.ClickHelpButton();
+                                       }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(HelpPageTest, PagesCarryTheirTextsFontHintAndColours) {
     OpenWindow();

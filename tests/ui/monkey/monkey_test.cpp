@@ -171,9 +171,11 @@ protected:
     }
 
     // Keys go to the focused control; a statistics box would keep the typed character, which
-    // is the box's business, not a step's, so the keyboard is kept away from them.
+    // is the box's business, not a step's, so the keyboard is kept away from them. A click
+    // near the board may land on one. Keys enter at the window, which hands them to its own
+    // focus widget also while no window is active and the application has none.
     void KeepKeysOffTheStatistics() {
-        QWidget* focus = QApplication::focusWidget();
+        QWidget* focus = Form->focusWidget();
         if (focus == Form->Edit1 || focus == Form->Edit2 || focus == Form->Edit3)
             Form->setFocus(Qt::OtherFocusReason);
     }
