@@ -6,12 +6,9 @@
 #include "cli/rule_notation.h"
 #include "cli/tool_error.h"
 #include "patterns/file_access.h"
-#include "patterns/pattern_error.h"
 #include "patterns/pattern_writer.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <array>
 
 namespace quorvel {
 namespace {
@@ -20,21 +17,18 @@ namespace {
 // disk image, an endless device) from filling the memory.
 constexpr std::size_t MaxRleBytes = std::size_t{64} << 20;
 
+// Read as the pattern reader reads its files, so that a named pipe cannot freeze the tool.
 std::string ReadWholeFile(const std::filesystem::path& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               std::fclose);
-    if (!file) ThrowFileError("open", path, errno);
+    TFileSource file(path);
     std::string text;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        text.append(buffer, n);
+    std::array<unsigned char, 65536> buffer;
+    while (const std::size_t n = file.Read(buffer)) {
+        text.append(reinterpret_cast<const char*>(buffer.data()), n);
         if (text.size() > MaxRleBytes)
             throw TToolError("\"" + path.string() +
                              "\" is larger than 64 MiB, which no RLE "
                              "pattern of this board needs");
     }
-    if (std::ferror(file.get())) ThrowFileError("read", path, errno);
     return text;
 }
 

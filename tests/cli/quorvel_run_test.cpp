@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace quorvel {
@@ -284,6 +285,8 @@ TEST_F(QuorvelRunTest, RefusesBadConversionArguments) {
     std::ofstream(folder / "in.rle") << "x = 1, y = 1\no!";
     const std::string rle = (folder / "in.rle").string();
     const std::string out = (folder / "new.out").string();
+    const std::string pipe = (folder / "pipe.rle").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const std::vector<std::vector<std::string>> cases = {
         {"--to-rle", in},
         {"--to-rle", in, out, "extra"},
@@ -298,6 +301,7 @@ TEST_F(QuorvelRunTest, RefusesBadConversionArguments) {
         {"--from-rle", (folder / "missing.rle").string(), out},
         {"--from-rle", folder.Path.string(), out},
         {"--from-rle", "/dev/zero", out}, // endless: refused at 64 MiB
+        {"--from-rle", pipe, out},        // nobody writes to it: empty, not waited for
         {"--png", (folder / "missing.quorvel").string(), out},
         {"--to-rle", in, (folder / "no-folder" / "x.rle").string()},
         {"--png", in, (folder / "no-folder" / "x.png").string()},
