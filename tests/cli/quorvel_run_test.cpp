@@ -49,6 +49,19 @@ protected:
                 Slurp(folder / "err")};
     }
 
+    // Each run fails with status 2 and one line on standard error, and leaves `out` unwritten.
+    void ExpectEveryRunRefused(const std::vector<std::vector<std::string>>& cases,
+                               const fs::path& out) const {
+        for (const auto& args : cases) {
+            SCOPED_TRACE(::testing::PrintToString(args));
+            const TRunResult r = Run(args);
+            EXPECT_EQ(r.ExitStatus, 2);
+            EXPECT_EQ(r.Out, "");
+            EXPECT_THAT(r.Err, MatchesRegex("[^\n]+\n"));
+            EXPECT_FALSE(fs::exists(out));
+        }
+    }
+
     fs::path Save(const char* name, const TBoard& board, const TPatternSettings& settings) const {
         const fs::path path = folder / name;
         WritePattern(path, settings, board);
@@ -153,14 +166,7 @@ TEST_F(QuorvelRunTest, RefusesBadArgumentsAndUnreadableInput) {
         {folder.Path.string(), "3", out},
         {(folder / "short.quorvel").string(), "3", out},
     };
-    for (const auto& args : cases) {
-        SCOPED_TRACE(::testing::PrintToString(args));
-        const TRunResult r = Run(args);
-        EXPECT_EQ(r.ExitStatus, 2);
-        EXPECT_EQ(r.Out, "");
-        EXPECT_THAT(r.Err, MatchesRegex("[^\n]+\n"));
-        EXPECT_FALSE(fs::exists(out));
-    }
+    ExpectEveryRunRefused(cases, out);
     EXPECT_THAT(Run({(folder / "short.quorvel").string(), "3"}).Err,
                 ::testing::HasSubstr("Read beyond end of file"));
 }
@@ -306,14 +312,7 @@ TEST_F(QuorvelRunTest, RefusesBadConversionArguments) {
         {"--to-rle", in, (folder / "no-folder" / "x.rle").string()},
         {"--png", in, (folder / "no-folder" / "x.png").string()},
     };
-    for (const auto& args : cases) {
-        SCOPED_TRACE(::testing::PrintToString(args));
-        const TRunResult r = Run(args);
-        EXPECT_EQ(r.ExitStatus, 2);
-        EXPECT_EQ(r.Out, "");
-        EXPECT_THAT(r.Err, MatchesRegex("[^\n]+\n"));
-        EXPECT_FALSE(fs::exists(out));
-    }
+    ExpectEveryRunRefused(cases, out);
     const TRunResult help = Run({"--help"});
     EXPECT_EQ(help.ExitStatus, 0);
     EXPECT_THAT(help.Out, ::testing::HasSubstr("--from-rle INPUT.rle OUTPUT.quorvel [--at X,Y]"));

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace quorvel {
 namespace {
 
@@ -30,6 +32,23 @@ TRleError Error(std::string_view text) {
         return {};
     }
     return std::get<TRleError>(result);
+}
+
+struct TErrorCase {
+    const char* Text;
+    int Line, Column;
+    const char* Message; // a part of the message
+};
+
+void ExpectErrors(std::span<const TErrorCase> cases, TRleErrorKind kind) {
+    for (const TErrorCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const TRleError e = Error(c.Text);
+        EXPECT_EQ(e.Kind, kind);
+        EXPECT_EQ(e.Line, c.Line);
+        EXPECT_EQ(e.Column, c.Column);
+        EXPECT_THAT(e.Message, HasSubstr(c.Message));
+    }
 }
 
 TEST(RleReaderTest, ReadsTheGliderInEverySpellingTheFormatAllows) {
@@ -74,12 +93,7 @@ TEST(RleReaderTest, KeepsWhatTheHeaderAndCommentsSay) {
 }
 
 TEST(RleReaderTest, MalformedTextGivesItsLineAndColumn) {
-    struct TCase {
-        const char* Text;
-        int Line, Column;
-        const char* Message;
-    };
-    const TCase cases[] = {
+    const TErrorCase cases[] = {
         {"", 1, 1, "header line"},
         {"#C only a comment\n", 2, 1, "header line"},
         {"bo$2bo$3o!", 1, 1, "header line"},
@@ -96,23 +110,11 @@ TEST(RleReaderTest, MalformedTextGivesItsLineAndColumn) {
         {"x = 3, y = 3\nbo$0bo!", 2, 4, "run count of 0"},
         {"x = 3, y = 3\n3!", 2, 2, "run count cannot stand before"},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Text);
-        const TRleError e = Error(c.Text);
-        EXPECT_EQ(e.Kind, TRleErrorKind::Malformed);
-        EXPECT_EQ(e.Line, c.Line);
-        EXPECT_EQ(e.Column, c.Column);
-        EXPECT_THAT(e.Message, HasSubstr(c.Message));
-    }
+    ExpectErrors(cases, TRleErrorKind::Malformed);
 }
 
 TEST(RleReaderTest, APatternLargerThanTheLimitsIsRefusedWithoutBuildingIt) {
-    struct TCase {
-        const char* Text;
-        int Line, Column;
-        const char* Message;
-    };
-    const TCase cases[] = {
+    const TErrorCase cases[] = {
         {"x = 107, y = 3\nbo!", 1, 5, "107 cells wide; the board holds at most 106"},
         {"x = 3, y = 89\nbo!", 1, 12, "89 cells high; the board holds at most 88"},
         {"x = 99999999999999999999999, y = 3\nbo!", 1, 5, "cells wide"},
@@ -121,14 +123,7 @@ TEST(RleReaderTest, APatternLargerThanTheLimitsIsRefusedWithoutBuildingIt) {
         {"x = 3, y = 3\n88$o!", 2, 4, "higher than the board's 88 cells"},
         {"x = 3, y = 3\n99999999999999999999$o!", 2, 22, "higher than"},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Text);
-        const TRleError e = Error(c.Text);
-        EXPECT_EQ(e.Kind, TRleErrorKind::TooLarge);
-        EXPECT_EQ(e.Line, c.Line);
-        EXPECT_EQ(e.Column, c.Column);
-        EXPECT_THAT(e.Message, HasSubstr(c.Message));
-    }
+    ExpectErrors(cases, TRleErrorKind::TooLarge);
     // A pattern as large as the limits fits; huge dead runs and row counts are no cells.
     EXPECT_EQ(Read("x = 106, y = 88\n87$105bo!").LivingCells,
               (std::vector<TPatternCell>{{105, 87}}));
