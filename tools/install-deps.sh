@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the screenshots need, when missing.
-# Packages only some targets need (the clang build, the format check) come as arguments.
-# As root: one apt-get update, then apt-get install of what is missing. Otherwise: prints the
-# command to run and stops. Packages named as arguments are added (openbox for make test-wm).
+# Packages only some targets need (golly, the clang build, clang-format, openbox) come as
+# arguments. As root: one apt-get update, then apt-get install of what is missing. Otherwise:
+# prints the command to run and stops.
 set -euo pipefail
 
 packages=(
