@@ -176,14 +176,14 @@ protected:
 
     void ExpectBoardUntouched() { ExpectBoardFrom({BoardMinX - 1, BoardMinY - 1}, {}); }
 
-    // A header with `maxX` and `maxY`, then cell records numbered by their record index, so a
-    // value that lands in the wrong place shows where it came from.
     std::filesystem::path MakePipe() {
         const std::filesystem::path pipe = folder / "pipe.quorvel";
         EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
         return pipe;
     }
 
+    // A header with `maxX` and `maxY`, then cell records numbered by their record index, so a
+    // value that lands in the wrong place shows where it came from.
     static TRecords NumberedFile(std::int32_t maxX, std::int32_t maxY, std::size_t cellRecords) {
         TRecords records = StartHeader();
         records[MaxXRecord] = maxX;
