@@ -4,10 +4,6 @@
 #include "cli/rle_reader.h"
 #include "core/board.h"
 
-#include <optional>
-#include <string>
-#include <vector>
-
 namespace quorvel {
 
 struct TBoardCell {

@@ -11,7 +11,6 @@
 // A pure function of the text, so any bytes can be handed to it: it returns the pattern or one
 // error that names its line and column, never more cells than the limits allow.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
