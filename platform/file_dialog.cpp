@@ -7,6 +7,20 @@
 
 namespace quorvel {
 
+namespace {
+
+// Where a dialog with no file name yet opens: the working folder, unless nothing can be saved
+// there (the installed program runs in its read-only help folder), then the home folder.
+QString StartFolder() {
+    const QString current = QDir::currentPath();
+    // access() also sees what the permission bits do not say: a read-only mount, an immutable
+    // folder.
+    if (::access(QFile::encodeName(current).constData(), W_OK) == 0) return current;
+    return QDir::homePath();
+}
+
+} // namespace
+
 QStringList ToNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
@@ -24,14 +38,6 @@ bool TFileDialog::Execute(QWidget* parent) {
     if (!chosen) return false;
     fileName_ = *chosen;
     return true;
-}
-
-QString StartFolder() {
-    const QString current = QDir::currentPath();
-    // access() also sees what the permission bits do not say: a read-only mount, an immutable
-    // folder.
-    if (::access(QFile::encodeName(current).constData(), W_OK) == 0) return current;
-    return QDir::homePath();
 }
 
 std::optional<QString> TFileDialog::AskUser(QWidget* parent) {

@@ -21,10 +21,6 @@ enum class TFileDialogKind { Open, Save };
 // Windows, so it becomes "*", which also matches names without a dot.
 QStringList ToNameFilters(const QString& filter);
 
-// Where a dialog with no file name yet opens: the working folder, unless nothing can be saved
-// there (the installed program runs in its read-only help folder), then the home folder.
-QString StartFolder();
-
 class TFileDialog {
 public:
     explicit TFileDialog(TFileDialogKind kind) : kind_(kind) {}

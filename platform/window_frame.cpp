@@ -45,13 +45,16 @@ void TWindowFrame::WatchHandle() {
 bool TWindowFrame::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == window_ && (type == QEvent::WinIdChange || type == QEvent::Show)) WatchHandle();
+    // Only these can tell a new frame; every other event (input, paints, the update request of
+    // each step) passes without asking the platform.
+    const bool mayTellTheFrame = type == QEvent::Move || type == QEvent::Resize ||
+                                 type == QEvent::Expose || type == QEvent::Show;
+    if (!mayTellTheFrame) return QObject::eventFilter(watched, event);
     const bool frameChanged = Current() != told_;
     // Where the frame is while it stays the same; a change of frame keeps that place.
     if (watched == window_ && type == QEvent::Move && !frameChanged) outerTopLeft_ = window_->pos();
-    const bool mayTellTheFrame = type == QEvent::Move || type == QEvent::Resize ||
-                                 type == QEvent::Expose || type == QEvent::Show;
     // The window is placed and sized again after the event that told the frame, not inside it.
-    if (mayTellTheFrame && frameChanged)
+    if (frameChanged)
         QMetaObject::invokeMethod(
             this,
             [this] {

@@ -1,12 +1,13 @@
 #include "ui/about_box.h"
 
 #include "lang/about_texts.h"
+#include "platform/area_click.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
@@ -103,6 +104,7 @@ void TAboutBox::Create(TAboutControl control, const TAboutBoxLayout& layout) {
         MakeLink(Label4, texts.MailHint);
         Label4->setAutoFillBackground(true);
         Label4->installEventFilter(this);
+        SetOnAreaClick(Label4, [this] { RunEvent(&TAboutBox::Label4Click); });
         break;
     case TAboutControl::Label5:
         Label5 = MakePanelLabel(QString::fromUtf8(AboutFreeware),
@@ -113,6 +115,7 @@ void TAboutBox::Create(TAboutControl control, const TAboutBoxLayout& layout) {
         Label6 = MakePanelLabel(QString::fromUtf8(SiteHost), linkFont, layout.Label6);
         MakeLink(Label6, texts.SiteHint);
         Label6->installEventFilter(this);
+        SetOnAreaClick(Label6, [this] { RunEvent(&TAboutBox::Label6Click); });
         break;
     case TAboutControl::Button1:
         Button1 = new QPushButton(QString::fromUtf8(AboutOk), this);
@@ -161,15 +164,6 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Label6) RunEvent(&TAboutBox::Label6MouseMove);
         if (watched == Label4) RunEvent(&TAboutBox::Label4MouseMove);
         if (watched == Panel1) RunEvent(&TAboutBox::Panel1MouseMove);
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        // Qt delivers a release to the widget that took the press, so a left release inside a
-        // link is a click that began on it.
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool clicked =
-            mouse->button() == Qt::LeftButton &&
-            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
-        if (clicked && watched == Label6) RunEvent(&TAboutBox::Label6Click);
-        if (clicked && watched == Label4) RunEvent(&TAboutBox::Label4Click);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -300,7 +300,6 @@ public:
     int ClientHeight() const;
     void SetClientSize(int width, int height);
     void SetOuterSize(int width, int height);
-    QSize OuterSize();
 
     // The colours the board is painted in, read from their boxes at the moment of use.
     TColor GridColour() const;

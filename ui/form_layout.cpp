@@ -329,10 +329,6 @@ void TForm1::SetOuterSize(int width, int height) {
     Realign();
 }
 
-QSize TForm1::OuterSize() {
-    return size().grownBy(windowFrame_->Margins());
-}
-
 // Docks the controls the way the form toolkit does: the status bar takes the bottom of the
 // client area, the board panel its left and the column its right edge, each at full height;
 // in the column the button panel takes the top and the filler panel the bottom.

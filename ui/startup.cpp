@@ -57,7 +57,7 @@ void TForm1::FormCreate() {
 // The window's outer size, and the board panel's width that follows from it.
 void TForm1::FitOuterSize(QSize outer) {
     SetOuterSize(outer.width(), outer.height());
-    Panel1->resize(OuterSize().width() - Panel7->width() - ColumnGap, Panel1->height());
+    Panel1->resize(outer.width() - Panel7->width() - ColumnGap, Panel1->height());
     Realign();
 }
 

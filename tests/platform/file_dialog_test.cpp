@@ -1,5 +1,7 @@
 #include "platform/file_dialog.h"
 
+#include "tests/support/immutable_flag.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,11 +9,6 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace quorvel {
 namespace {
@@ -87,20 +84,6 @@ TEST(FileDialog, SaveDialogReplacesAnExistingFileWithoutAsking) {
     EXPECT_EQ(save.FilterIndex(), 1);
 }
 
-// The immutable flag keeps even root from writing into a folder; false where there is none.
-bool SetImmutable(const QString& folder, bool on) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-}
-
 TEST(FileDialog, OpensInTheWorkingFolderOrAtHomeWhenNothingCanBeSavedThere) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -119,11 +102,12 @@ TEST(FileDialog, OpensInTheWorkingFolderOrAtHomeWhenNothingCanBeSavedThere) {
     TOpenDialog open;
     EXPECT_EQ(opensIn(save), QDir(dir.path()).absolutePath());
 
-    const bool immutable = SetImmutable(dir.path(), true);
+    const std::filesystem::path folder = QFile::encodeName(dir.path()).constData();
+    const bool immutable = SetImmutable(folder, true);
     if (immutable) {
         EXPECT_EQ(opensIn(save), QDir::homePath());
         EXPECT_EQ(opensIn(open), QDir::homePath());
-        SetImmutable(dir.path(), false);
+        SetImmutable(folder, false);
     }
     QDir::setCurrent(before);
     if (!immutable) GTEST_SKIP() << "this file system has no immutable folders";

@@ -117,6 +117,17 @@ public:
         ASSERT_EQ(QApplication::focusWidget(), widget);
     }
 
+    // As after a dialog closed on a bare X server: the desktop's focus stays on `other`, which
+    // this shows and which stays open, yet no window is active and no widget has the focus; keys
+    // still reach the main window's native window.
+    void LeaveNoWindowActive(QWidget& other) {
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        QApplication::setActiveWindow(nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    }
+
     void PutCell(int x, int y) { Form->Board.Cells(x, y) = 1; }
 
     // Lets one of the About boxes open from the handler that is about to run, notes which one

@@ -113,11 +113,7 @@ TEST_F(MenuBarKeysTest, WithNoWindowActiveEscLeavesTheMenuBarAndTheKeysComeBack)
     OpenWindow();
     Focus(Form->TrackBar1);
     QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    QApplication::setActiveWindow(nullptr);
-    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(LeaveNoWindowActive(other));
     auto press = [this](Qt::Key key, const char* text = "") {
         QTest::sendKeyEvent(QTest::Click, Form->windowHandle(), key, QString::fromUtf8(text),
                             Qt::NoModifier);

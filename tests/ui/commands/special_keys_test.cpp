@@ -100,15 +100,8 @@ class UnmatchedShortcutTest : public TCommandsFixture,
 TEST_P(UnmatchedShortcutTest, KeyPressThatMissedTheShortcutStillRunsTheAction) {
     const TShortcutCase& shortcut = GetParam();
     OpenWindow();
-    // As after a dialog closed with no window manager: the desktop's focus is still on the
-    // other window, no widget has the focus, and the key reaches the main window's native
-    // window all the same.
     QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    QApplication::setActiveWindow(nullptr);
-    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(LeaveNoWindowActive(other));
     const TObservation before = Observe();
 
     QKeyEvent press(QEvent::KeyPress, shortcut.Key, shortcut.Modifiers,

@@ -19,10 +19,10 @@ namespace {
 // Puts the current folder back however the test ends, before its scratch folder goes.
 class TCurrentFolderGuard {
 public:
-    ~TCurrentFolderGuard() { QDir::setCurrent(Previous); }
+    ~TCurrentFolderGuard() { QDir::setCurrent(previous_); }
 
 private:
-    QString Previous = QDir::currentPath();
+    QString previous_ = QDir::currentPath();
 };
 
 TEST(DesktopTargets, HelpFileAndLinksAreExactUrlsInAnyCurrentFolder) {

@@ -6,14 +6,10 @@
 // of a file, an immutable file, names the system refuses).
 
 #include "tests/patterns/pattern_test_files.h"
+#include "tests/support/immutable_flag.h"
 #include "tests/ui/commands/commands_fixture.h"
 
 #include <QTemporaryDir>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -25,21 +21,6 @@
 namespace quorvel::testing {
 
 namespace fs = std::filesystem;
-
-// Sets or clears the immutable attribute, which keeps even root from replacing, renaming or
-// writing a file, or from adding to a folder. False where the file system has no such flag.
-inline bool SetImmutable(const fs::path& path, bool on) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-}
 
 // The helpers are public so that tables of cases can prepare the scratch folder through them.
 class TFaultsFixture : public TCommandsFixture {

@@ -5,6 +5,9 @@
 
 #include "tests/ui/faults/faults_fixture.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <climits>
 
 namespace quorvel::testing {

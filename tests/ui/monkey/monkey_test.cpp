@@ -495,15 +495,15 @@ protected:
 // The offscreen platform says so at every pop-up menu, and the monkey opens thousands.
 class TQuietAboutPopups {
 public:
-    TQuietAboutPopups() { Previous = qInstallMessageHandler(&Filter); }
-    ~TQuietAboutPopups() { qInstallMessageHandler(Previous); }
+    TQuietAboutPopups() { previous_ = qInstallMessageHandler(&Filter); }
+    ~TQuietAboutPopups() { qInstallMessageHandler(previous_); }
 
 private:
     static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
         if (!message.startsWith(QLatin1String("This plugin does not support")))
-            Previous(type, context, message);
+            previous_(type, context, message);
     }
-    static inline QtMessageHandler Previous = nullptr;
+    static inline QtMessageHandler previous_ = nullptr;
 };
 
 TEST_F(MonkeyTest, RandomActionsKeepTheWindowConsistent) {
