@@ -5,12 +5,10 @@
 //
 //   quorvel-soak [STEPS]    (default 1,000,000; exit status 1 if memory grew beyond noise)
 
+#include "bench/busy_window.h"
 #include "platform/application.h"
-#include "platform/check_box.h"
 #include "platform/fonts.h"
 #include "platform/speed_button.h"
-#include "platform/track_bar.h"
-#include "tests/support/boards.h"
 #include "ui/form1.h"
 
 #include <QCoreApplication>
@@ -38,25 +36,12 @@ long ResidentKiB() {
     return -1;
 }
 
-// Birth on two, death above one and below eight, the eight outer cells counted: about a fifth of
-// the cells live and two fifths change at every step, for ever.
-void SetBusyRule(TForm1& form) {
-    form.TrackBar2->SetPosition(2);
-    form.TrackBar3->SetPosition(1);
-    form.TrackBar4->SetPosition(8);
-    const auto boxes = form.MaskBoxes();
-    for (int p = 0; p < NeighbourCount; ++p) boxes[p]->SetChecked(p != C);
-}
-
 int Soak(long steps) {
     TCriticalMessageBox errors;
     TForm1 form(TFormEnvironment{1024, &errors, [](const QUrl&) {}});
     form.show();
     QCoreApplication::processEvents();
-    form.Board = testing::RandomSoup(0.5);
-    SetBusyRule(form);
-    form.Button4Click();
-    QCoreApplication::processEvents();
+    ShowBusyBoard(form);
 
     const long atStart = ResidentKiB();
     long afterWarmUp = atStart;

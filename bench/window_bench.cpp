@@ -2,8 +2,8 @@
 // as xcb under Xvfb): a full repaint at cell size 10 through the window's image surface, and a
 // run at the fastest speed with every step painted.
 
+#include "bench/busy_window.h"
 #include "platform/application.h"
-#include "platform/check_box.h"
 #include "platform/fonts.h"
 #include "platform/paint_box.h"
 #include "platform/timer.h"
@@ -45,17 +45,11 @@ void BM_RepaintBoardCellSize10(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintBoardCellSize10)->Unit(benchmark::kMicrosecond);
 
-// Birth on two, no survival: about a fifth of the cells live and two fifths change at every
-// step, for ever. The speed slider at 1, every step painted.
+// The busy board with the speed slider at 1, every step painted.
 std::unique_ptr<TForm1> OpenBusyWindow(TErrorBox& errors) {
     auto form = OpenWindow(errors);
-    form->Board = testing::RandomSoup(0.5);
-    form->TrackBar2->SetPosition(testing::BusyRules.BirthNeighbours);
-    form->TrackBar3->SetPosition(testing::BusyRules.DeadAbove);
-    form->TrackBar4->SetPosition(testing::BusyRules.DeadBelow);
     form->TrackBar1->SetPosition(1);
-    form->Button4Click();
-    QCoreApplication::processEvents();
+    ShowBusyBoard(*form);
     return form;
 }
 

@@ -23,7 +23,7 @@ bool StepKernelSupported(TStepKernel kernel) {
         return true;
     case TStepKernel::Avx2:
 #if defined(__x86_64__)
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+        return __builtin_cpu_supports("avx2");
 #else
         return false;
 #endif

@@ -1,8 +1,9 @@
 // The transition in plain C++ for any processor and any cell value. Its loops have no branch per
 // cell, so that compilers can vectorise them for the baseline instruction set.
 
-#include "core/step.h"
 #include "core/step_transition.h"
+
+#include "core/age_palette.h"
 
 namespace quorvel {
 
@@ -46,6 +47,7 @@ TTransitionCounts TransitionPortable(TBoard& board, const TRuleSet& rules, std::
             const bool dyingMark = ((n > above) | (n < below)) & living;
             // A living cell that stays ages. Otherwise a negative value stays whatever its marks,
             // and a cell that was empty or has died ends at age 2 if it carries a born mark.
+            // The age is written out rather than NextAge(v): GCC vectorises this form better.
             const std::int32_t aged = v >= MaxAge ? 1 : std::int32_t(std::uint32_t(v) + 1);
             const std::int32_t other = v < 0 ? v : 2 * bornMark;
             const std::int32_t next = (living && !dyingMark) ? aged : other;

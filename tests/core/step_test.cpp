@@ -239,8 +239,7 @@ TEST_F(StepTest, LargeValuesCountAsLivingAndCanDie) {
     EXPECT_EQ(sink.Requests, (std::vector<TPaintRequest>{{60, 60, clSilver}}));
 }
 
-// A discarding sink, also when it is known only at run time, leaves out the paint requests and
-// nothing else.
+// With a discarding sink the step leaves out its painting pass and nothing else.
 TEST(StepWithDiscardingSink, ChangesTheBoardAsAPaintedStepDoes) {
     TBoard painted = testing::RandomSoup(0.5), discarded = painted;
     std::int32_t genPainted = 1, genDiscarded = 1;
@@ -248,11 +247,10 @@ TEST(StepWithDiscardingSink, ChangesTheBoardAsAPaintedStepDoes) {
     for (int step = 0; step < 50; ++step) {
         TRecordingSink recording;
         TDiscardingSink discarding;
-        TCellPaintSink& anySink = discarding;
         const auto r = Step(painted, testing::BusyRules, BirthCapShowBornOn, paint,
                             StartAgePalette(), genPainted, recording);
-        ASSERT_EQ(Step(discarded, testing::BusyRules, BirthCapShowBornOn, paint, StartAgePalette(),
-                       genDiscarded, anySink),
+        ASSERT_EQ(StepWith(discarded, testing::BusyRules, BirthCapShowBornOn, paint,
+                           StartAgePalette(), genDiscarded, discarding),
                   r);
         ASSERT_FALSE(recording.Requests.empty());
         ASSERT_EQ(discarded.Cells.Data, painted.Cells.Data) << "step " << step;
