@@ -21,8 +21,7 @@ int CentredStart(int size, int first, int last, int innerMin, int innerMax, int 
 } // namespace
 
 TBoardCell InnerRangeMiddle() {
-    return {InnerMinX + (InnerMaxX - InnerMinX + 1) / 2,
-            InnerMinY + (InnerMaxY - InnerMinY + 1) / 2};
+    return {InnerMinX + InnerColumns / 2, InnerMinY + InnerRows / 2};
 }
 
 TBoardCell DefaultTopLeft(int width, int height, TPlacement placement) {
@@ -30,8 +29,8 @@ TBoardCell DefaultTopLeft(int width, int height, TPlacement placement) {
         // A pattern starts half its size before the middle; one larger than the plane starts at
         // the plane's top-left corner.
         const TBoardCell middle = InnerRangeMiddle();
-        return {width <= InnerMaxX - InnerMinX + 1 ? middle.X - width / 2 : InnerMinX,
-                height <= InnerMaxY - InnerMinY + 1 ? middle.Y - height / 2 : InnerMinY};
+        return {width <= InnerColumns ? middle.X - width / 2 : InnerMinX,
+                height <= InnerRows ? middle.Y - height / 2 : InnerMinY};
     }
     return {CentredStart(width, 1, VisibleMaxX, InnerMinX, InnerMaxX, BoardMinX, BoardMaxX),
             CentredStart(height, 1, VisibleMaxY, InnerMinY, InnerMaxY, BoardMinY, BoardMaxY)};

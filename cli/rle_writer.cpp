@@ -5,9 +5,7 @@
 namespace quorvel {
 namespace {
 
-constexpr int InnerColumns = InnerMaxX - InnerMinX + 1; // 104
-constexpr int InnerRows = InnerMaxY - InnerMinY + 1;    // 86
-constexpr std::size_t LineLimit = 70;                   // the format's longest line
+constexpr std::size_t LineLimit = 70; // the format's longest line
 
 // Collects items into lines of at most 70 characters, never splitting an item.
 class TRleLines {

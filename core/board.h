@@ -23,6 +23,8 @@ inline constexpr int InnerMinX = BoardMinX + 1;
 inline constexpr int InnerMaxX = BoardMaxX - 1;
 inline constexpr int InnerMinY = BoardMinY + 1;
 inline constexpr int InnerMaxY = BoardMaxY - 1;
+inline constexpr int InnerColumns = InnerMaxX - InnerMinX + 1; // 104
+inline constexpr int InnerRows = InnerMaxY - InnerMinY + 1;    // 86
 
 constexpr bool OnBoard(int x, int y) {
     return x >= BoardMinX && x <= BoardMaxX && y >= BoardMinY && y <= BoardMaxY;

@@ -29,7 +29,7 @@ void PaintStep(const TBoard& board, const TPaintSettings& paint, const TAgePalet
         int Y;
         TColor Colour;
     };
-    std::array<TRequest, 3 * (InnerMaxY - InnerMinY + 1)> requests;
+    std::array<TRequest, 3 * InnerRows> requests;
     const auto& cells = board.Cells.Data;
     const auto& bornMarks = board.BornMarks.Data;
     const auto& dyingMarks = board.DyingMarks.Data;

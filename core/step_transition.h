@@ -5,9 +5,6 @@
 
 namespace quorvel {
 
-// The inner rows of one column: rows 1..86 of its 88 entries.
-inline constexpr int InnerRows = InnerMaxY - InnerMinY + 1;
-
 TTransitionCounts TransitionPortable(TBoard& board, const TRuleSet& rules, std::int32_t birthCap);
 #if defined(__x86_64__)
 TTransitionCounts TransitionAvx2(TBoard& board, const TRuleSet& rules, std::int32_t birthCap);
