@@ -1,8 +1,9 @@
 // The real main window on Qt's offscreen platform (or any other that QT_QPA_PLATFORM names, such
 // as xcb under Xvfb): a full repaint at cell size 10 through the window's image surface, and a
-// run at the fastest speed with every step painted.
+// run at the fastest speed with every step painted, timed up to the flush of its picture.
 
 #include "bench/busy_window.h"
+#include "bench/watched_application.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/paint_box.h"
@@ -12,7 +13,6 @@
 #include "tests/support/boards.h"
 #include "ui/form1.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -20,7 +20,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quorvel::bench {
@@ -53,45 +56,79 @@ std::unique_ptr<TForm1> OpenBusyWindow(TErrorBox& errors) {
     return form;
 }
 
-// Times the work of each step the timer runs: from the timer's event to the event loop's going
-// back to sleep, which includes the step with its paint requests into the image and the flush
-// of the touched area to the screen.
-class TTickClock final : public QObject {
+// Times a run tick by tick on the main thread. A tick starts when the timer wakes the event loop
+// up and ends with the last event the loop handles before it next waits: the step with its paint
+// requests into the image, and the posted update request that copies the touched area into the
+// window's backing store, repaints the statistics boxes and flushes the window to the display.
+// (With the glib dispatcher the loop's aboutToBlock comes before posted events run, so it cannot
+// mark the end of a tick.) The flushes, the update requests of the window itself, are timed
+// on their own as well.
+class TTickClock final : public TEventWatcher {
 public:
-    explicit TTickClock(const std::int32_t& generation) : generation_(generation) {
-        qApp->installEventFilter(this);
-        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-                [this] {
-                    if (clock_.isValid() && generation_ != generationAtTick_)
-                        Ticks.push_back(clock_.nsecsElapsed() / 1e6);
-                    clock_.invalidate();
-                });
-    }
+    using TClock = std::chrono::steady_clock;
 
-    std::vector<double> Ticks; // milliseconds
+    TTickClock(const TForm1& form) : form_(form) {}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Timer && !clock_.isValid()) {
-            clock_.start();
-            generationAtTick_ = generation_;
+    void EventStarted(QObject* receiver, QEvent* event) override {
+        const TClock::time_point now = TClock::now();
+        const bool wakeUp = (event->type() == QEvent::Timer || event->type() == QEvent::SockAct) &&
+                            receiver->parent() == form_.Timer1;
+        if (wakeUp) {
+            EndTick();
+            tickStart_ = now;
+            generationAtTick_ = form_.Generation;
         }
-        return QObject::eventFilter(watched, event);
+        if (receiver == &form_ && event->type() == QEvent::UpdateRequest) flushStart_ = now;
     }
+    void EventEnded(QObject* receiver, QEvent::Type type) override {
+        lastEventEnd_ = TClock::now();
+        if (receiver == &form_ && type == QEvent::UpdateRequest)
+            Flushes.push_back(Milliseconds(lastEventEnd_ - flushStart_));
+    }
+
+    // The tick under way ends with the last event handled so far.
+    void EndTick() {
+        if (tickStart_ && form_.Generation != generationAtTick_)
+            Ticks.push_back(Milliseconds(lastEventEnd_ - *tickStart_));
+        tickStart_.reset();
+    }
+
+    std::vector<double> Ticks, Flushes; // milliseconds
 
 private:
-    const std::int32_t& generation_;
+    static double Milliseconds(TClock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    }
+
+    const TForm1& form_;
+    std::optional<TClock::time_point> tickStart_;
+    TClock::time_point lastEventEnd_, flushStart_;
     std::int32_t generationAtTick_ = 0;
-    QElapsedTimer clock_;
 };
 
-// Also the work of one tick, as the median and the 99th percentile in milliseconds.
+// The CPU time of the calling thread.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double Percentile(std::vector<double> values, int percent) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() * percent / 100];
+}
+
+// Three seconds of a run: steps a second, one tick's time (median and 99th percentile), the
+// flushes, and the main thread's CPU time per step and as a share of the wall time.
 void BM_WindowRunAtFastestSpeed(benchmark::State& state) {
     TCriticalMessageBox errors;
     auto form = OpenBusyWindow(errors);
-    TTickClock tickClock(form->Generation);
+    TTickClock tickClock(*form);
+    auto& app = static_cast<TWatchedApplication&>(*QCoreApplication::instance());
+    app.SetWatcher(&tickClock);
 
-    double stepsPerSecond = 0;
+    double stepsPerSecond = 0, cpuPerStep = 0, busyShare = 0, flushesPerSecond = 0;
     for (auto _ : state) {
         const std::int32_t before = form->Generation;
         QElapsedTimer clock;
@@ -99,22 +136,31 @@ void BM_WindowRunAtFastestSpeed(benchmark::State& state) {
         QTimer::singleShot(3000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         form->Button2Click();
         clock.start();
+        const double cpuBefore = ThreadCpuSeconds();
+        const std::size_t flushesBefore = tickClock.Flushes.size();
         loop.exec();
-        form->Button2Click();
+        tickClock.EndTick();
+        const double cpu = ThreadCpuSeconds() - cpuBefore;
         const double seconds = clock.nsecsElapsed() / 1e9;
-        stepsPerSecond = (form->Generation - before) / seconds;
+        form->Button2Click();
+        const double steps = form->Generation - before;
+        stepsPerSecond = steps / seconds;
+        cpuPerStep = cpu / steps;
+        busyShare = cpu / seconds;
+        flushesPerSecond = double(tickClock.Flushes.size() - flushesBefore) / seconds;
         state.SetIterationTime(seconds);
     }
-    std::vector<double>& ticks = tickClock.Ticks;
-    std::sort(ticks.begin(), ticks.end());
+    app.SetWatcher(nullptr);
     state.counters["steps_per_second"] = stepsPerSecond;
     state.counters["interval_ms"] = form->Timer1->Interval();
     state.counters["cell_size"] = form->CellSize;
-    state.counters["ticks"] = static_cast<double>(ticks.size());
-    if (!ticks.empty()) {
-        state.counters["tick_median_ms"] = ticks[ticks.size() / 2];
-        state.counters["tick_p99_ms"] = ticks[ticks.size() * 99 / 100];
-    }
+    state.counters["ticks"] = static_cast<double>(tickClock.Ticks.size());
+    state.counters["tick_median_ms"] = Percentile(tickClock.Ticks, 50);
+    state.counters["tick_p99_ms"] = Percentile(tickClock.Ticks, 99);
+    state.counters["flushes_per_second"] = flushesPerSecond;
+    state.counters["flush_median_ms"] = Percentile(tickClock.Flushes, 50);
+    state.counters["cpu_per_step_ms"] = cpuPerStep * 1e3;
+    state.counters["main_thread_busy_pct"] = busyShare * 100;
 }
 BENCHMARK(BM_WindowRunAtFastestSpeed)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -124,7 +170,7 @@ BENCHMARK(BM_WindowRunAtFastestSpeed)->Iterations(1)->UseManualTime()->Unit(benc
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    quorvel::TApplication app(argc, argv);
+    quorvel::bench::TWatchedApplication app(argc, argv);
     quorvel::RegisterFontSubstitutes();
     quorvel::SetOnTimeWakeUps(); // as the program body does
     benchmark::Initialize(&argc, argv);

@@ -2,7 +2,7 @@
 
 namespace quorvel {
 
-TTimer::TTimer(QObject* parent) : QObject(parent) {
+TTimer::TTimer(QObject* parent) : QObject(parent), timer_(this) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, [this] {
