@@ -2,25 +2,23 @@
 
 namespace quorvel {
 
-TTimer::TTimer(QObject* parent) : QObject(parent), timer_(this) {
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (onTimer_) onTimer_();
-    });
-}
+TTimer::TTimer(QObject* parent)
+    : QObject(parent), ticker_(this, [this] {
+          if (onTimer_) onTimer_();
+      }) {}
 
 void TTimer::SetEnabled(bool enabled) {
     if (enabled == Enabled()) return; // enabling a running timer must not restart it
     if (enabled)
-        timer_.start();
+        ticker_.Start(interval_);
     else
-        timer_.stop();
+        ticker_.Stop();
 }
 
 void TTimer::SetInterval(int milliseconds) {
-    if (milliseconds == Interval()) return;
-    timer_.setInterval(milliseconds); // restarts the countdown of an active timer
+    if (milliseconds == interval_) return;
+    interval_ = milliseconds;
+    if (Enabled()) ticker_.Start(interval_); // restarts the countdown
 }
 
 } // namespace quorvel

@@ -77,5 +77,45 @@ TEST(Timer, TicksDoNotPileUpBehindASlowHandler) {
     EXPECT_LE(ticks, 2);
 }
 
+// An expiry that fell due while the thread was busy is not run once the timer is disabled,
+// whether the handler or another event disabled it.
+TEST(Timer, ADisabledTimerRunsNoTickThatWasAlreadyDue) {
+    TTimer timer;
+    int ticks = 0;
+    timer.SetOnTimer([&] { ++ticks; });
+    timer.SetInterval(1);
+    timer.SetEnabled(true);
+    QThread::msleep(20); // expiries are due now
+    timer.SetEnabled(false);
+    QTest::qWait(20);
+    EXPECT_EQ(ticks, 0);
+
+    timer.SetOnTimer([&] {
+        ++ticks;
+        QThread::msleep(20);
+        timer.SetEnabled(false);
+    });
+    timer.SetEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 1; }, 5000));
+    QTest::qWait(20);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(timer.RemainingTime(), -1);
+}
+
+// A timer enabled again after a stop starts its period afresh and ticks as before.
+TEST(Timer, ATimerEnabledAgainTicksAgain) {
+    TTimer timer;
+    int ticks = 0;
+    timer.SetOnTimer([&] { ++ticks; });
+    timer.SetInterval(2);
+    for (int round = 1; round <= 3; ++round) {
+        timer.SetEnabled(true);
+        EXPECT_LE(timer.RemainingTime(), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3 * round; }, 5000)) << round;
+        timer.SetEnabled(false);
+        ticks = 3 * round;
+    }
+}
+
 } // namespace
 } // namespace quorvel

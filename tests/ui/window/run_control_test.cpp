@@ -219,16 +219,22 @@ TEST_F(RunControlTest, ARunThatDiesOutStopsByItself) {
     EXPECT_TRUE(Errors.Messages.isEmpty());
 }
 
-// Counts every timer event the application delivers, whoever receives it.
+// Counts the wake-ups of a timer: the events its wake-up source (a child of the timer: a
+// socket notifier, or a Qt timer) receives.
 class TTimerEventCounter : public QObject {
 public:
+    explicit TTimerEventCounter(const QObject* timer) : timer_(timer) {}
     int Count = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Timer) ++Count;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool wakeUp = event->type() == QEvent::Timer || event->type() == QEvent::SockAct;
+        if (wakeUp && watched->parent() == timer_) ++Count;
         return false;
     }
+
+private:
+    const QObject* timer_;
 };
 
 TEST_F(RunControlTest, EachTickRunsExactlyOneStep) {
@@ -236,7 +242,7 @@ TEST_F(RunControlTest, EachTickRunsExactlyOneStep) {
     for (int y : {9, 10, 11}) Form->Board.Cells(10, y) = 1; // a blinker lives for ever
     Form->TrackBar1->SetPosition(1);
 
-    TTimerEventCounter ticks;
+    TTimerEventCounter ticks(Form->Timer1);
     qApp->installEventFilter(&ticks);
     struct TShown {
         int TimerEvent;
