@@ -27,13 +27,14 @@ public:
 // A named file, open for the lifetime of the object.
 // - It is opened without blocking, so that a named pipe with no writer reads as empty instead
 //   of freezing the program.
-// - A pipe whose writer falls silent is waited for up to PipeWaitMilliseconds at a time; then
-//   reading fails with the system's "Resource temporarily unavailable".
+// - A pipe is given ReadDeadlineMilliseconds in all, counted from the opening, however its
+//   writer spaces its bytes: past that, reading fails with the system's "Resource temporarily
+//   unavailable". A file on a disk never waits.
 // - Skip seeks where the file can seek, so a sparse file of any size costs only the bytes read;
 //   where it cannot (pipes), the skipped bytes are read and dropped.
 class TFileSource final : public TByteSource {
 public:
-    static constexpr int PipeWaitMilliseconds = 1000;
+    static constexpr int ReadDeadlineMilliseconds = 3000;
 
     // Throws `Cannot open file ...` when the file cannot be opened for reading.
     explicit TFileSource(const std::filesystem::path& path);
@@ -49,7 +50,8 @@ private:
 
     std::filesystem::path path_; // as the user named it, for the messages
     int descriptor_;
-    bool seekable_ = true; // until a seek fails for want of a seekable file
+    std::int64_t deadline_; // on the platform's monotonic clock, in milliseconds
+    bool seekable_ = true;  // until a seek fails for want of a seekable file
 };
 
 // Bytes the caller keeps alive while the source is used; reading them never fails.
@@ -65,16 +67,29 @@ private:
 };
 
 // Makes `bytes` the contents of the file `path`, all of them or none:
-// - they are written to a unique hidden file in the same folder, synced, and only then renamed
-//   over `path`, so a failure at any point leaves the old file as it was and no temporary file
-//   behind;
-// - a file the user may not write to is refused (`Cannot create file ...`), although renaming
-//   over it would need only the folder's permission;
-// - an existing file keeps its permission bits; a new one gets those a newly created file gets;
+// - they are written to a work file in the same folder, synced, and only then put in the place
+//   of `path`, so a failure at any point leaves the old file as it was. The work file has no
+//   name while it is written where the file system allows it, so that even a killed program
+//   leaves nothing behind; elsewhere it is a hidden ".quorvel-XXXXXX", removed on every failure
+//   and, in a program that asked for it (RemoveWorkFileOnInterrupt), on an interrupt;
+// - a file the user may not write to is refused (`Cannot create file ...`), although replacing
+//   it would need only the folder's permission;
+// - an existing file keeps its owner, group and permission bits; a new one gets those a newly
+//   created file gets;
+// - an existing file is written in place, after room for the new bytes is reserved, when
+//   replacing it would change what it is: when it has further names (hard links), which would
+//   go on showing the old bytes; when its owner or group cannot be given to a new file; when the
+//   folder takes no new file. A failure part of the way through the writing can then leave it
+//   damaged, which a replace never does;
 // - a symbolic link is followed and the file it names is replaced;
 // - a device or a named pipe is written as it stands, never replaced: a full device or a pipe
 //   nobody reads gives an error and the node stays.
 // Messages name `path` as given.
 void ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes);
+
+// From now on an interrupt (SIGINT, SIGTERM, or their kind where the platform has no signals)
+// that comes while ReplaceFile holds a named work file removes it before the program ends as
+// the interrupt would end it. For a program with no handling of its own for these signals.
+void RemoveWorkFileOnInterrupt();
 
 } // namespace quorvel

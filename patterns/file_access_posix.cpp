@@ -1,24 +1,36 @@
 #include "patterns/file_access.h"
 
 #include "patterns/pattern_error.h"
+#include "patterns/work_file_posix.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace quorvel {
 
 static_assert(sizeof(off_t) >= 8, "skips over long columns need 64-bit file offsets");
 
+namespace {
+
+std::int64_t MonotonicMilliseconds() {
+    timespec now;
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+} // namespace
+
 TFileSource::TFileSource(const std::filesystem::path& path)
-    : path_(path), descriptor_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+    : path_(path), descriptor_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)),
+      deadline_(MonotonicMilliseconds() + ReadDeadlineMilliseconds) {
     if (descriptor_ < 0) ThrowFileError("open", path_, errno);
 }
 
@@ -38,9 +50,13 @@ std::size_t TFileSource::Read(std::span<unsigned char> buffer) {
     }
 }
 
+// One deadline for the whole read: a writer that trickles its bytes in cannot keep the program
+// waiting longer than one that falls silent.
 void TFileSource::WaitForData() {
+    const std::int64_t left = deadline_ - MonotonicMilliseconds();
+    if (left <= 0) ThrowFileError("read", path_, EAGAIN);
     pollfd waiting{descriptor_, POLLIN, 0};
-    const int ready = ::poll(&waiting, 1, PipeWaitMilliseconds);
+    const int ready = ::poll(&waiting, 1, static_cast<int>(left));
     if (ready == 0) ThrowFileError("read", path_, EAGAIN);
     if (ready < 0 && errno != EINTR) ThrowFileError("read", path_, errno);
 }
@@ -75,46 +91,6 @@ void TMemorySource::Skip(std::uint64_t count) {
 
 namespace {
 
-// A unique file beside the target that disappears again unless it was renamed into place.
-class TTemporaryFile {
-public:
-    TTemporaryFile(const std::filesystem::path& target, const std::filesystem::path& shownPath)
-        : name_(UniqueTemplate(target)) {
-        descriptor_ = ::mkstemp(name_.data());
-        if (descriptor_ < 0) ThrowFileError("create", shownPath, errno);
-    }
-    ~TTemporaryFile() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-        if (!renamed_) ::unlink(name_.c_str());
-    }
-    TTemporaryFile(const TTemporaryFile&) = delete;
-    TTemporaryFile& operator=(const TTemporaryFile&) = delete;
-
-    int Fd() const { return descriptor_; }
-    // Closing reports the last write errors that some file systems hold back until then.
-    int Close() {
-        const int result = ::close(descriptor_);
-        descriptor_ = -1;
-        return result;
-    }
-    int RenameTo(const std::filesystem::path& target) {
-        const int result = std::rename(name_.c_str(), target.c_str());
-        renamed_ = result == 0;
-        return result;
-    }
-
-private:
-    // Hidden while it is being written, and short, so that any name the folder accepts for the
-    // target can be saved.
-    static std::string UniqueTemplate(const std::filesystem::path& target) {
-        return (target.parent_path() / ".quorvel-XXXXXX").string();
-    }
-
-    std::string name_;
-    int descriptor_ = -1;
-    bool renamed_ = false;
-};
-
 // A link is followed, so that saving through it replaces the file it names, not the link.
 std::filesystem::path ResolvedTarget(const std::filesystem::path& path) {
     std::error_code error;
@@ -123,12 +99,9 @@ std::filesystem::path ResolvedTarget(const std::filesystem::path& path) {
     return error ? path : resolved;
 }
 
-// The bits an existing file has; for a new file those that creating it would have given.
-mode_t PermissionsFor(const std::filesystem::path& target) {
-    struct stat existing;
-    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        return existing.st_mode & 07777;
-    // Reading the mask means setting it for a moment; the program has one thread.
+// The bits a newly created file gets.
+mode_t NewFilePermissions() {
+    // Reading the mask means setting it for a moment; the program has one thread that saves.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -147,8 +120,7 @@ bool WriteAll(int fd, std::span<const unsigned char> bytes) {
 
 // Makes the rename itself durable. The new file is in place already, so a failure here is
 // not reported as a failed save.
-void SyncFolder(const std::filesystem::path& target) {
-    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -161,16 +133,10 @@ void RefuseReadOnlyTarget(const std::filesystem::path& target, const std::filesy
 }
 
 // A device or a pipe takes the bytes as it is: a file renamed over it would replace the node
-// itself, and the bytes would never reach it.
-bool IsSpecialFile(const std::filesystem::path& target) {
-    struct stat existing;
-    return ::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
-           !S_ISDIR(existing.st_mode);
-}
-
-// Never waits: a pipe nobody reads refuses the open, a full one refuses the write.
-void WriteInPlace(const std::filesystem::path& target, const std::filesystem::path& path,
-                  std::span<const unsigned char> bytes) {
+// itself, and the bytes would never reach it. Never waits: a pipe nobody reads refuses the
+// open, a full one refuses the write.
+void WriteToNode(const std::filesystem::path& target, const std::filesystem::path& path,
+                 std::span<const unsigned char> bytes) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) ThrowFileError("create", path, errno);
     const bool written = WriteAll(fd, bytes);
@@ -179,19 +145,71 @@ void WriteInPlace(const std::filesystem::path& target, const std::filesystem::pa
     if (!written) ThrowFileError("write", path, error);
 }
 
+// The old way, for a file that a replace would change into another. The room the new bytes
+// need is reserved first, and the part beyond the old end is written before the old bytes are
+// touched, so that a full disk or a size limit refuses the save with the old file as it was.
+void OverwriteInPlace(const std::filesystem::path& target, const std::filesystem::path& path,
+                      std::span<const unsigned char> bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) ThrowFileError("create", path, errno);
+    struct stat old;
+    const off_t size = static_cast<off_t>(bytes.size());
+    bool ok = ::fstat(fd, &old) == 0;
+    // Where reserving is unsupported the file system finds the room as it writes.
+    ok = ok && (bytes.empty() || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0 ||
+                errno == EOPNOTSUPP);
+    const std::size_t kept = std::min<std::size_t>(bytes.size(), std::size_t(old.st_size));
+    if (ok && kept < bytes.size()) {
+        ok = ::lseek(fd, old.st_size, SEEK_SET) >= 0 && WriteAll(fd, bytes.subspan(kept));
+        if (!ok) {
+            const int error = errno;
+            ::ftruncate(fd, old.st_size); // the old bytes were never touched
+            errno = error;
+        }
+    }
+    ok = ok && ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes.first(kept)) &&
+         ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 && ok) ThrowFileError("write", path, errno);
+    if (!ok) ThrowFileError("write", path, error);
+}
+
+// Gives the work file the owner and group of the file it replaces; false where the process may
+// not.
+bool TakeOwnership(int fd, const struct stat& old) {
+    struct stat now;
+    if (::fstat(fd, &now) != 0) return false;
+    if (now.st_uid == old.st_uid && now.st_gid == old.st_gid) return true;
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0;
+}
+
 } // namespace
 
 void ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes) {
     const std::filesystem::path target = ResolvedTarget(path);
     RefuseReadOnlyTarget(target, path);
-    if (IsSpecialFile(target)) return WriteInPlace(target, path, bytes);
-    TTemporaryFile temporary(target, path);
-    if (::fchmod(temporary.Fd(), PermissionsFor(target)) != 0)
+    struct stat old;
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode))
+        return WriteToNode(target, path, bytes);
+    const bool regular = exists && S_ISREG(old.st_mode);
+    // Every name of a file with hard links is to show the new pattern.
+    if (regular && old.st_nlink > 1) return OverwriteInPlace(target, path, bytes);
+
+    const std::filesystem::path folder =
+        target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    TWorkFile work(folder);
+    if (work.Fd() < 0) {
+        if (regular) return OverwriteInPlace(target, path, bytes); // the folder takes no file
         ThrowFileError("create", path, errno);
-    if (!WriteAll(temporary.Fd(), bytes) || ::fsync(temporary.Fd()) != 0 ||
-        temporary.Close() != 0 || temporary.RenameTo(target) != 0)
+    }
+    if (regular && !TakeOwnership(work.Fd(), old)) return OverwriteInPlace(target, path, bytes);
+    // After the owner: a change of owner clears the set-user and set-group bits.
+    if (::fchmod(work.Fd(), regular ? old.st_mode & 07777 : NewFilePermissions()) != 0)
+        ThrowFileError("create", path, errno);
+    if (!WriteAll(work.Fd(), bytes) || ::fsync(work.Fd()) != 0 || work.Replace(target) != 0)
         ThrowFileError("write", path, errno);
-    SyncFolder(target);
+    SyncFolder(folder);
 }
 
 } // namespace quorvel

@@ -5,6 +5,7 @@
 #include "tests/patterns/pattern_test_files.h"
 #include "tests/support/recording_sink.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/trickling_pipe_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -505,6 +506,24 @@ TEST_F(PatternReaderTest, PipeWhoseWriterPausesIsReadWhole) {
         ReadPattern(pipe, target, board, palette, sink);
     }
     ExpectBoardFrom(records, target.Colours);
+}
+
+// A writer that sends a few bytes now and then never falls silent for long, yet the reading
+// has one deadline in all: it fails while the writer is still at it, with the records read
+// before the deadline applied.
+TEST_F(PatternReaderTest, PipeFedSlowlyFailsAtOneDeadlineForTheWholeRead) {
+    const std::filesystem::path pipe = MakePipe();
+    testing::TTricklingPipeWriter writer(pipe, Bytes(NumberedFile(100, 82, 9328)));
+    ASSERT_TRUE(writer.Opened());
+    try {
+        ReadPattern(pipe, target, board, palette, sink);
+        ADD_FAILURE() << "a pipe fed for many seconds was read to its end";
+    } catch (const TPatternFileError& e) {
+        EXPECT_EQ(e.what(),
+                  "Cannot read file \"" + pipe.string() + "\". Resource temporarily unavailable");
+    }
+    EXPECT_TRUE(writer.Feeding()) << "the reading waited for the writer to stop";
+    EXPECT_FALSE(target.Calls.empty());
 }
 
 // A pipe cannot seek: the surplus of long columns is read and dropped, and nothing after the

@@ -3,9 +3,11 @@
 // range. Each ends with exactly the documented effect on the window, in the error box or
 // silently, and quickly: only the records the header asks for are read.
 
+#include "tests/support/trickling_pipe_writer.h"
 #include "tests/ui/faults/faults_fixture.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -219,6 +221,33 @@ TEST_P(OpenFaultTest, GivesTheDocumentedOutcomeAndNothingElse) {
         EXPECT_TRUE(Errors.Messages[0].contains(QString::fromStdString(chosen->string())))
             << Errors.Messages[0].toStdString();
     }
+}
+
+class OpenFromPipeTest : public TFaultsFixture {};
+
+// A program that feeds a pipe a few bytes at a time must not hold the window for as long as it
+// likes: the read has one deadline, then the error box, while the writer is still at it. What
+// came before the deadline stays applied, as with any read that fails part of the way.
+TEST_F(OpenFromPipeTest, PipeFedSlowlyEndsInTheErrorBoxAtTheDeadline) {
+    OpenWindow();
+    const fs::path pipe = Folder() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    TRecords records = TestHeader();
+    records.resize(SavedRecordCount, 1);
+    std::string bytes;
+    for (const std::int32_t v : records) bytes += LittleEndian(v);
+    TTricklingPipeWriter writer(pipe, bytes);
+    ASSERT_TRUE(writer.Opened());
+
+    Form->OpenDialog1->SetAnswerer(Answer(pipe, nullptr));
+    Form->SpeedButton1->Click();
+    Settle();
+
+    EXPECT_TRUE(writer.Feeding()) << "the window waited for the writer to stop";
+    EXPECT_EQ(Errors.Messages,
+              QStringList{QString::fromStdString("Cannot read file \"" + pipe.string() +
+                                                 "\". Resource temporarily unavailable")});
+    EXPECT_EQ(Form->TrackBar2->Position(), 5) << "the header came before the deadline";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, OpenFaultTest, ::testing::ValuesIn(OpenFaults),

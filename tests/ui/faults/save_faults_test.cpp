@@ -1,6 +1,7 @@
 // Saves that cannot succeed report it in the error box and damage nothing: the old file keeps
 // its bytes, a folder or device in the way stays what it was, no hidden work file is left
-// behind. A file removed or replaced between the dialog and the write is simply written.
+// behind. A file removed or replaced between the dialog and the write is simply written, and so
+// is a file the user may write in a folder that takes no new file.
 
 #include "tests/ui/faults/faults_fixture.h"
 
@@ -130,10 +131,14 @@ const TSaveFault SaveFaults[] = {
          if (!f.Freeze(f.Folder() / "frozen")) return "the file system has no immutable folders";
          return std::nullopt;
      },
-     "frozen/" + OldName,
-     nullptr,
-     true,
-     {"frozen/" + OldName}},
+     "frozen/" + OldName, nullptr, false}, // the file itself may be written: it is, in place
+    {"NewFileIntoAnImmutableFolder",
+     [](TFaultsFixture& f) -> std::optional<std::string> {
+         fs::create_directory(f.Folder() / "frozen");
+         if (!f.Freeze(f.Folder() / "frozen")) return "the file system has no immutable folders";
+         return std::nullopt;
+     },
+     "frozen/" + OldName, nullptr, true},
 };
 
 class SaveFaultTest : public TFaultsFixture, public ::testing::WithParamInterface<TSaveFault> {};
