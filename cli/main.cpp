@@ -1,4 +1,5 @@
 #include "cli/tool.h"
+#include "patterns/file_access.h"
 
 #ifdef QUORVEL_CLI_PNG
 #include "cli/png_file.h"
@@ -8,6 +9,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    // Ctrl+C or a kill during a save leaves no work file behind.
+    quorvel::RemoveWorkFileOnInterrupt();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
 #ifdef QUORVEL_CLI_PNG
     const quorvel::TPngWriter writePng = quorvel::WritePng;

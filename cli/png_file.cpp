@@ -1,22 +1,26 @@
 #include "cli/png_file.h"
 
 #include "cli/tool_error.h"
+#include "patterns/file_access.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
-#include <QSaveFile>
 
 namespace quorvel {
 
-void WritePng(const std::filesystem::path& path, const TBoardPicture& picture) {
+std::vector<unsigned char> EncodePng(const TBoardPicture& picture) {
     const QImage image(reinterpret_cast<const uchar*>(picture.Pixels.data()), picture.Width,
                        picture.Height, picture.Width * 4, QImage::Format_RGB32);
-    QSaveFile file(QString::fromStdString(path.string()));
-    const auto fail = [&](const QString& reason) {
-        throw TToolError("Cannot write file \"" + path.string() + "\". " + reason.toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-    if (!image.save(&file, "PNG")) fail(file.errorString());
-    if (!file.commit()) fail(file.errorString());
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        throw TToolError("Cannot encode the picture as PNG.");
+    return {encoded.begin(), encoded.end()};
+}
+
+void WritePng(const std::filesystem::path& path, const TBoardPicture& picture) {
+    ReplaceFile(path, EncodePng(picture));
 }
 
 } // namespace quorvel

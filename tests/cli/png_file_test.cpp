@@ -2,7 +2,7 @@
 // reports the file and leaves nothing behind.
 
 #include "cli/png_file.h"
-#include "cli/tool_error.h"
+#include "patterns/pattern_error.h"
 #include "tests/support/scratch_folder.h"
 #include "view/pixel_surface.h"
 
@@ -33,8 +33,9 @@ TEST(PngFileTest, TheFileHoldsThePicturesPixels) {
 TEST(PngFileTest, AFailedSaveNamesTheFileAndKeepsTheOldOne) {
     TScratchFolder folder;
     const auto missing = folder / "no-such-folder" / "board.png";
-    EXPECT_THAT([&] { WritePng(missing, DrawBoardPicture({}, {})); },
-                ::testing::ThrowsMessage<TToolError>(::testing::HasSubstr(missing.string())));
+    EXPECT_THAT(
+        [&] { WritePng(missing, DrawBoardPicture({}, {})); },
+        ::testing::ThrowsMessage<TPatternFileError>(::testing::HasSubstr(missing.string())));
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
