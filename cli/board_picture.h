@@ -3,7 +3,7 @@
 // with the grid hidden: the whole visible board, cells 1..100 across and 1..82 down.
 
 #include "core/board.h"
-#include "patterns/pattern_settings.h"
+#include "patterns/pattern_target.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,9 +15,7 @@ struct TBoardPicture {
     std::vector<std::uint32_t> Pixels; // row by row, 0xFFRRGGBB
 };
 
-// Opening a file with colour mode on switches the window to white cells on black, and the
-// repaint that follows shows every living cell in the cell colour; otherwise the start colours,
-// black cells on silver.
-TBoardPicture DrawBoardPicture(const TBoard& board, const TPatternSettings& settings);
+// The repaint after opening shows every living cell in the cell colour, in colour mode too.
+TBoardPicture DrawBoardPicture(const TBoard& board, const TPatternPaintColours& colours);
 
 } // namespace quorvel

@@ -13,6 +13,7 @@ TLoadedPattern LoadPatternFile(const std::filesystem::path& path) {
     TDiscardingSink sink;
     ReadPattern(path, target, loaded.Board, StartAgePalette(), sink);
     loaded.Settings = target.Settings;
+    loaded.Colours = target.CurrentPaintColours();
     return loaded;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/board.h"
-#include "patterns/pattern_settings.h"
+#include "patterns/pattern_target.h"
 
 #include <filesystem>
 
@@ -10,6 +10,7 @@ namespace quorvel {
 struct TLoadedPattern {
     TBoard Board;
     TPatternSettings Settings;
+    TPatternPaintColours Colours; // the window's colours once the file is read
 };
 
 // A pattern file read as the program reads it right after start-up: onto an empty board, with

@@ -1,12 +1,13 @@
 #include "cli/rle_conversion.h"
 
 #include "cli/pattern_loading.h"
-#include "cli/rle_reader.h"
-#include "cli/rle_writer.h"
-#include "cli/rule_notation.h"
 #include "cli/tool_error.h"
 #include "patterns/file_access.h"
 #include "patterns/pattern_writer.h"
+#include "patterns/rle/rle_reader.h"
+#include "patterns/rle/rle_writer.h"
+#include "patterns/rle/rule_notation.h"
+#include "view/cell_geometry.h"
 
 #include <array>
 
@@ -38,6 +39,10 @@ std::string Printable(std::string_view text) {
     for (const char c : text) shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
     return shown;
 }
+
+// What the window shows at its smallest cell geometry in the paint box of the built window,
+// 461 x 381 pixels inside the board panel's frame.
+constexpr TBoardCell WindowLastVisibleCell = LastWholeCell(SmallestCellGeometry, 461, 381);
 
 const std::string StartRuleName = RuleNotation(StartRules, false);
 
@@ -110,9 +115,9 @@ TConvertedPattern ConvertRleText(std::string_view text, const std::string& name,
         at.X += pattern.Position->X;
         at.Y += pattern.Position->Y;
     } else {
-        at = DefaultTopLeft(pattern.Width, pattern.Height,
-                            onInnerPlane ? TPlacement::CentreOfInnerRange
-                                         : TPlacement::CentreOfView);
+        const TPlacement placement =
+            onInnerPlane ? TPlacement::CentreOfInnerRange : TPlacement::CentreOfView;
+        at = DefaultTopLeft(pattern.Width, pattern.Height, placement, WindowLastVisibleCell);
     }
     TPlacedPattern placed = PlacePattern(pattern, at);
     if (placed.LivingOnOuterRing > 0)

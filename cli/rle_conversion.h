@@ -2,8 +2,8 @@
 // The two conversions between the program's pattern file and RLE. Notes and warnings about what
 // a conversion could not keep go to `notes`, one line each, and do not stop it.
 
-#include "cli/pattern_placement.h"
 #include "patterns/pattern_settings.h"
+#include "patterns/rle/pattern_placement.h"
 
 #include <filesystem>
 #include <optional>
@@ -31,7 +31,7 @@ struct TConvertedPattern {
 
 // The RLE text on an empty board: at `topLeft`, or where DefaultTopLeft puts it (on the
 // bounded plane of the inner range when the rule names that plane, else centred on the view).
-// `name` is what error messages call the text. Throws TRleFileError or TToolError.
+// `name` is what error messages call the text. Throws TRleFileError or TPlacementError.
 TConvertedPattern ConvertRleText(std::string_view text, const std::string& name,
                                  const std::optional<TBoardCell>& topLeft, std::ostream& notes);
 

@@ -76,7 +76,7 @@ void Run(std::span<const std::string_view> args, std::ostream& out, std::ostream
         if (args.size() != 3) throw TUsageError();
         if (!writePng) throw TToolError("this build has no PNG support (it was built without Qt)");
         const TLoadedPattern loaded = LoadPatternFile(PathOf(args[1]));
-        writePng(PathOf(args[2]), DrawBoardPicture(loaded.Board, loaded.Settings));
+        writePng(PathOf(args[2]), DrawBoardPicture(loaded.Board, loaded.Colours));
     } else {
         const auto generations =
             args.size() == 2 || args.size() == 3 ? ParseWhole<std::int64_t>(args[1]) : std::nullopt;

@@ -17,7 +17,10 @@ function(quorvel_add_library name)
 endfunction()
 
 # quorvel_add_test(name SOURCES ... DEPENDS ... [QT])
-# QT tests run on Qt's offscreen platform so they need no display.
+# QT tests run on Qt's offscreen platform so they need no display. Their QTest pointer events
+# enter through the window, as the window system delivers a user's: they reach the widget under
+# the pointer by Qt's own routing (grabs, pop-ups, double clicks), and a move without buttons is
+# not dropped when the pointer was already there. Every source of a test agrees on that.
 function(quorvel_add_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPENDS" ${ARGN})
   find_package(GTest REQUIRED)
@@ -30,6 +33,7 @@ function(quorvel_add_test name)
   quorvel_warnings(${name})
   add_test(NAME ${name} COMMAND ${name})
   if(ARG_QT)
+    target_compile_definitions(${name} PRIVATE QTEST_QPA_MOUSE_HANDLING)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()

@@ -23,6 +23,13 @@ struct TAgePalette {
     }
 };
 
+// The colour of a living cell of value v (1 or more): its age's in colour mode, else the cell
+// colour.
+inline TColor LivingCellColour(std::int32_t v, bool colourMode, TColor cellColour,
+                               const TAgePalette& palette) {
+    return colourMode ? palette[v] : cellColour;
+}
+
 // The palette the program fills at start-up.
 constexpr TAgePalette StartAgePalette() {
     return {{clBlack, clNavy, clPurple, clMaroon, clGreen, clBlue, clAqua, clOlive, clRed, clTeal,

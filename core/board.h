@@ -26,6 +26,12 @@ inline constexpr int InnerMaxY = BoardMaxY - 1;
 inline constexpr int InnerColumns = InnerMaxX - InnerMinX + 1; // 104
 inline constexpr int InnerRows = InnerMaxY - InnerMinY + 1;    // 86
 
+// A cell by its column and row, which need not lie on the board.
+struct TBoardCell {
+    int X = 0, Y = 0;
+    bool operator==(const TBoardCell&) const = default;
+};
+
 constexpr bool OnBoard(int x, int y) {
     return x >= BoardMinX && x <= BoardMaxX && y >= BoardMinY && y <= BoardMaxY;
 }

@@ -11,12 +11,6 @@
 
 namespace quorvel {
 
-// The colour of a living cell of value v (1 or more).
-constexpr TColor LivingCellColour(std::int32_t v, const TPaintSettings& paint,
-                                  const TAgePalette& palette) {
-    return paint.ColourMode ? palette[v] : paint.CellColour;
-}
-
 // Walks the inner range in X-major order. Per cell: background if it died (a dying mark is only
 // ever set on a living cell), its living colour if it lives after the step, the born colour if
 // it carries a born mark and ShowBorn is on. The requests of a column are gathered first without
@@ -40,7 +34,7 @@ void PaintStep(const TBoard& board, const TPaintSettings& paint, const TAgePalet
             const std::int32_t v = cells[i];
             requests[count] = {y, paint.BackgroundColour};
             count += dyingMarks[i] != 0;
-            requests[count] = {y, LivingCellColour(v, paint, palette)};
+            requests[count] = {y, LivingCellColour(v, paint.ColourMode, paint.CellColour, palette)};
             count += v >= 1;
             requests[count] = {y, paint.BornColour};
             count += bornMarks[i] != 0 && paint.ShowBorn;

@@ -27,8 +27,7 @@ QUORVEL_UNTRACED void Require(bool holds) {
     if (!holds) __builtin_trap();
 }
 
-// Stands in for the window: the track bars clamp, and the colour-mode box, whenever its state
-// changes, selects white cells on a black background. Keeps the raw values it received.
+// Stands in for the window as the memory target does, and keeps the raw values it received.
 class TRecordingTarget final : public TPatternTarget {
 public:
     void SetRulePosition(TRuleSlider which, std::int32_t value) override {
@@ -37,10 +36,6 @@ public:
     }
     void SetFlag(TPatternFlag which, bool checked) override {
         ReceivedFlags[static_cast<int>(which)] = checked;
-        if (which == TPatternFlag::ColourMode && checked != settings_.Settings.ColourMode) {
-            settings_.CellColour = clWhite;
-            settings_.BackgroundColour = clBlack;
-        }
         settings_.SetFlag(which, checked);
     }
     TPatternPaintColours CurrentPaintColours() const override {

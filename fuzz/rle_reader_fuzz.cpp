@@ -2,9 +2,9 @@
 // with a line and column inside the text, or a pattern whose cells all lie inside the limits,
 // each once, row by row.
 
-#include "cli/rle_reader.h"
-#include "cli/rule_notation.h"
 #include "core/board.h"
+#include "patterns/rle/rle_reader.h"
+#include "patterns/rle/rule_notation.h"
 
 #include <cstddef>
 #include <cstdint>

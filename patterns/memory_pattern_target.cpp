@@ -9,6 +9,10 @@ void TMemoryPatternTarget::SetRulePosition(TRuleSlider which, std::int32_t value
 }
 
 void TMemoryPatternTarget::SetFlag(TPatternFlag which, bool checked) {
+    if (which == TPatternFlag::ColourMode && checked != Settings.ColourMode) {
+        CellColour = ColourSwitchCellColour;
+        BackgroundColour = ColourSwitchBackgroundColour;
+    }
     FlagValue(Settings, which) = checked;
 }
 

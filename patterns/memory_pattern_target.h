@@ -5,7 +5,8 @@
 namespace quorvel {
 
 // Settings held in plain members, for runs and tests without a window. The rule values are
-// clamped like the track bars; flags have no handlers, so the colours stay as they are set.
+// clamped like the track bars, and a change of colour mode switches the colours as the window's
+// box does; no other flag touches them.
 class TMemoryPatternTarget final : public TPatternTarget {
 public:
     void SetRulePosition(TRuleSlider which, std::int32_t value) override;

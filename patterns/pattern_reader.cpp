@@ -89,7 +89,8 @@ void ReadCells(TRecordReader& file, std::int32_t maxX, std::int32_t maxY,
             const int y = BoardMinY + i;
             board.Cells(x, y) = v;
             if (v > 0)
-                sink.PaintCell(x, y, colours.ColourMode ? palette[v] : colours.CellColour);
+                sink.PaintCell(
+                    x, y, LivingCellColour(v, colours.ColourMode, colours.CellColour, palette));
             else if (v == 0)
                 sink.PaintCell(x, y, colours.BackgroundColour);
         }

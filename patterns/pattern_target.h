@@ -18,6 +18,11 @@ struct TPatternPaintColours {
     bool operator==(const TPatternPaintColours&) const = default;
 };
 
+// What the window's colour-mode box selects whenever its state changes, on and off alike: white
+// cells on a black background.
+inline constexpr TColor ColourSwitchCellColour = clWhite;
+inline constexpr TColor ColourSwitchBackgroundColour = clBlack;
+
 class TPatternTarget {
 public:
     virtual ~TPatternTarget() = default;

@@ -3,6 +3,7 @@
 
 #include "ui/form1.h"
 
+#include "patterns/pattern_target.h"
 #include "platform/check_box.h"
 #include "platform/color_box.h"
 #include "platform/panel.h"
@@ -17,9 +18,9 @@ void TForm1::CheckBox1Click() {
 // Runs on every change of "Color Mode", on and off alike. Selections from code run no change
 // handler; the panel's new colour repaints the board once the current event is over.
 void TForm1::CheckBox8Click() {
-    ColorBox2->SetSelected(clWhite);
-    ColorBox3->SetSelected(clBlack);
-    Panel1->SetColor(clBlack);
+    ColorBox2->SetSelected(ColourSwitchCellColour);
+    ColorBox3->SetSelected(ColourSwitchBackgroundColour);
+    Panel1->SetColor(ColourSwitchBackgroundColour);
 }
 
 void TForm1::Button5Click() {

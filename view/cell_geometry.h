@@ -4,6 +4,7 @@
 // cell's colour fills the rest less CellGap pixels on each side. No fill ever covers a pixel at
 // a multiple of S, so cells and grid can be painted in any order.
 
+#include "core/board.h"
 #include "view/rect.h"
 
 #include <cstdint>
@@ -20,6 +21,15 @@ struct TCellGeometry {
     }
     bool operator==(const TCellGeometry&) const = default;
 };
+
+// The cells of a paint box of width x height pixels, 1,1 to the one returned, that it shows
+// whole.
+constexpr TBoardCell LastWholeCell(const TCellGeometry& geometry, int width, int height) {
+    return {width / geometry.CellSize, height / geometry.CellSize};
+}
+
+// The geometry of every screen width but two.
+inline constexpr TCellGeometry SmallestCellGeometry{5, 0};
 
 // 7/0 for a screen exactly 800 pixels wide, 10/1 for exactly 1024, 5/0 for every other width.
 TCellGeometry CellGeometryForScreenWidth(int screenWidth);

@@ -28,11 +28,6 @@ struct TPointerEvent {
     TShiftState Shift;
 };
 
-struct TBoardCell {
-    int X = 0, Y = 0;
-    bool operator==(const TBoardCell&) const = default;
-};
-
 // The cell under a pixel: (X / S + 1, Y / S + 1), the division truncating toward zero, so the
 // S - 1 pixels left of (or above) the paint box still fall on column (row) 1. The result may lie
 // outside the board arrays; check with OnBoard.

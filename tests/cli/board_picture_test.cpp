@@ -1,6 +1,9 @@
 // The picture of a board: the window's look at cell size 10 after opening the file.
 
 #include "cli/board_picture.h"
+#include "cli/pattern_loading.h"
+#include "patterns/pattern_writer.h"
+#include "tests/support/scratch_folder.h"
 #include "view/pixel_surface.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +22,12 @@ TEST(BoardPictureTest, ShowsTheWholeVisibleBoardAtCellSizeTen) {
     board.Cells(50, 40) = -2; // any value other than 0 shows as living
     board.Cells(0, 5) = 1;    // never shows
     struct TCase {
-        bool ColourMode;
+        bool ColourMode; // living cells still take the cell colour, whatever their age
         TColor Cell, Background;
     };
     for (const TCase c : {TCase{false, clBlack, clSilver}, TCase{true, clWhite, clBlack}}) {
         SCOPED_TRACE(c.ColourMode);
-        TPatternSettings settings;
-        settings.ColourMode = c.ColourMode;
-        const TBoardPicture picture = DrawBoardPicture(board, settings);
+        const TBoardPicture picture = DrawBoardPicture(board, {c.ColourMode, c.Cell, c.Background});
         ASSERT_EQ(picture.Width, 1000);
         ASSERT_EQ(picture.Height, 820);
         // Cell (1, 1) fills pixels 2..8; the grid's pixels and the gap keep the background.
@@ -37,6 +38,23 @@ TEST(BoardPictureTest, ShowsTheWholeVisibleBoardAtCellSizeTen) {
         EXPECT_EQ(At(picture, 495, 395), c.Cell);
         EXPECT_EQ(At(picture, 15, 15), c.Background); // the empty cell (2, 2)
         EXPECT_EQ(At(picture, 0, 45), c.Background);  // no trace of cell (0, 5)
+    }
+}
+
+// The file's colour mode switches the colours as the window's box does.
+TEST(BoardPictureTest, AFileWithColourModeOnIsDrawnWhiteOnBlack) {
+    TBoard board;
+    board.Cells(1, 1) = 3;
+    for (const bool colourMode : {false, true}) {
+        SCOPED_TRACE(colourMode);
+        TPatternSettings settings;
+        settings.ColourMode = colourMode;
+        const TScratchFolder folder;
+        WritePattern(folder / "board.quorvel", settings, board);
+        const TLoadedPattern loaded = LoadPatternFile(folder / "board.quorvel");
+        const TBoardPicture picture = DrawBoardPicture(loaded.Board, loaded.Colours);
+        EXPECT_EQ(At(picture, 5, 5), colourMode ? clWhite : clBlack);
+        EXPECT_EQ(At(picture, 15, 15), colourMode ? clBlack : clSilver);
     }
 }
 

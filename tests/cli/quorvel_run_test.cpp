@@ -5,8 +5,8 @@
 #include "patterns/memory_pattern_target.h"
 #include "patterns/pattern_reader.h"
 #include "patterns/pattern_writer.h"
-#include "tests/patterns/pattern_test_files.h"
 #include "tests/support/boards.h"
+#include "tests/support/pattern_test_files.h"
 #include "tests/support/reference_step.h"
 #include "tests/support/scratch_folder.h"
 

@@ -3,9 +3,8 @@
 // and its rule.
 
 #include "cli/rle_conversion.h"
-#include "cli/rle_writer.h"
-#include "cli/tool_error.h"
 #include "core/step.h"
+#include "patterns/rle/rle_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -178,7 +177,7 @@ TEST(RleConversionTest, APatternThatDoesNotFitWhereItIsPutIsRefused) {
         try {
             Convert(glider, at);
             ADD_FAILURE() << "placed";
-        } catch (const TToolError& e) {
+        } catch (const TPlacementError& e) {
             EXPECT_THAT(e.what(), HasSubstr("3 x 3 cells, does not fit on the board at"));
         }
     }

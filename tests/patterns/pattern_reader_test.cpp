@@ -2,7 +2,7 @@
 #include "patterns/memory_pattern_target.h"
 #include "patterns/pattern_error.h"
 #include "patterns/pattern_reader.h"
-#include "tests/patterns/pattern_test_files.h"
+#include "tests/support/pattern_test_files.h"
 #include "tests/support/recording_sink.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/trickling_pipe_writer.h"
@@ -264,6 +264,39 @@ TEST_F(PatternReaderTest, MemoryTargetClampsRulesAndChecksOnlyExactOnes) {
     ReadPattern(file, memory, board, palette, sink);
     EXPECT_EQ(memory.Settings.Rules.BirthNeighbours, 8);
     EXPECT_EQ(memory.Settings.Rules.DeadAbove, 4);
+}
+
+// As the window's colour-mode box: a change, on or off, selects white cells on black before the
+// cells are painted; no change and no other flag touches the colours.
+TEST_F(PatternReaderTest, MemoryTargetSwitchesColoursOnAChangeOfColourMode) {
+    struct TCase {
+        bool ColourModeBefore;
+        std::int32_t ColourModeRecord;
+        TPatternPaintColours After;
+    };
+    const TCase cases[] = {
+        {false, 1, {true, clWhite, clBlack}},
+        {true, 0, {false, clWhite, clBlack}},
+        {false, 0, {false, clYellow, clTeal}},
+        {true, 1, {true, clYellow, clTeal}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.ColourModeBefore);
+        Reset();
+        TRecords records = StartHeader();
+        records[FlagRecord(TPatternFlag::ColourMode)] = c.ColourModeRecord;
+        for (const TPatternFlag other : {TPatternFlag::ShowBorn, TPatternFlag::C})
+            records[FlagRecord(other)] = 1;
+        records.insert(records.end(), {0, 2});
+        WriteRecords(file, records);
+        TMemoryPatternTarget memory;
+        memory.Settings.ColourMode = c.ColourModeBefore;
+        memory.CellColour = clYellow;
+        memory.BackgroundColour = clTeal;
+        ReadPattern(file, memory, board, palette, sink);
+        EXPECT_EQ(memory.CurrentPaintColours(), c.After);
+        ExpectBoardFrom(records, c.After);
+    }
 }
 
 TEST_F(PatternReaderTest, CellsAreStoredAsTheyAreAndPaintedByValue) {

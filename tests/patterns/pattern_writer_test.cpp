@@ -2,7 +2,7 @@
 #include "patterns/pattern_error.h"
 #include "patterns/pattern_reader.h"
 #include "patterns/pattern_writer.h"
-#include "tests/patterns/pattern_test_files.h"
+#include "tests/support/pattern_test_files.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gmock/gmock.h>

@@ -29,6 +29,7 @@ TEST(CheckBox, HandlerRunsOnEveryRealChangeByCodeOrUser) {
     box.SetChecked(true);
     EXPECT_EQ(clicks, 1) << "no change, no click";
 
+    box.show(); // a user clicks what is shown
     QTest::mouseClick(&box, Qt::LeftButton);
     EXPECT_FALSE(box.Checked());
     EXPECT_EQ(clicks, 2);
@@ -82,6 +83,8 @@ TEST(Buttons, ClickRunsTheHandlerAsAUserClickDoesEvenWhenHidden) {
 
     speed.Click();
     button.Click();
+    speed.show(); // a user clicks what is shown
+    button.show();
     QTest::mouseClick(&speed, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(speedClicks, 2);

@@ -21,6 +21,28 @@ TEST(CellGeometry, OnlyTheExactWidths800And1024ChangeTheDefault) {
     }
 }
 
+// The last whole cell's square ends inside the paint box; the next one's does not.
+TEST(CellGeometry, TheLastWholeCellIsTheLastWhoseSquareFits) {
+    struct TCase {
+        TCellGeometry Geometry;
+        int Width, Height;
+        TBoardCell Expected;
+    };
+    const TCase cases[] = {
+        {{5, 0}, 461, 381, {92, 76}},  {{5, 0}, 460, 380, {92, 76}},  {{5, 0}, 459, 379, {91, 75}},
+        {{7, 0}, 700, 574, {100, 82}}, {{10, 1}, 855, 700, {85, 70}}, {{10, 1}, 9, 9, {0, 0}},
+    };
+    for (const TCase& c : cases) {
+        const TBoardCell last = LastWholeCell(c.Geometry, c.Width, c.Height);
+        EXPECT_EQ(last, c.Expected) << c.Width << " x " << c.Height;
+        const int s = c.Geometry.CellSize;
+        EXPECT_LE(last.X * s, c.Width);
+        EXPECT_GT((last.X + 1) * s, c.Width);
+        EXPECT_LE(last.Y * s, c.Height);
+        EXPECT_GT((last.Y + 1) * s, c.Height);
+    }
+}
+
 // Paints one cell on a surface of background pixels and reads back which pixels it covered.
 TEST(CellGeometry, FillsKeepClearOfTheGridLinesAndTheGap) {
     struct TCase {

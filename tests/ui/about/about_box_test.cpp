@@ -6,9 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-// Pointer events go through the window, so they reach the widget under the pointer as a
-// user's would, and a move without buttons is not dropped when the pointer was already there.
-#define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
 #include <QTimer>
 #include <array>

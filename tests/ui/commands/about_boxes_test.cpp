@@ -1,7 +1,7 @@
 // The About box of the active language, shown modally from the main window's Help menu. Each
 // test lets the box come up inside About1's modal loop and closes it from there.
 
-#include "tests/ui/commands/commands_fixture.h"
+#include "tests/support/commands_fixture.h"
 
 #include <QAction>
 #include <QDeadlineTimer>

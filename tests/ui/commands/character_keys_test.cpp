@@ -2,7 +2,7 @@
 // and capital, changes exactly what its row names and nothing else, and a character typed into a
 // control also lands there.
 
-#include "tests/ui/commands/commands_fixture.h"
+#include "tests/support/commands_fixture.h"
 
 #include <QLineEdit>
 

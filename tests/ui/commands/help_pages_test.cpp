@@ -1,6 +1,6 @@
 // The hot-key help pages over the board and the help file, in the real window.
 
-#include "tests/ui/commands/commands_fixture.h"
+#include "tests/support/commands_fixture.h"
 
 #include "lang/help_pages.h"
 #include "platform/colour.h"

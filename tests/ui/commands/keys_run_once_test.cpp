@@ -2,7 +2,7 @@
 // modal window (a file dialog, the error box) keeps the key waiting until it closes, and the key
 // then goes on to the controls without reaching the window's handlers again.
 
-#include "tests/ui/commands/commands_fixture.h"
+#include "tests/support/commands_fixture.h"
 
 #include <QMessageBox>
 #include <QTabBar>

@@ -1,7 +1,7 @@
 // The interface languages in the real window: start-up in Ukrainian, the cycle by the language
 // button and by the key, the Language menu, and the captions that never follow the language.
 
-#include "tests/ui/commands/commands_fixture.h"
+#include "tests/support/commands_fixture.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // menu has it, its keys run none of the window's commands; Esc leaves the menu bar instead of
 // ending the program.
 
-#include "tests/ui/commands/commands_fixture.h"
+#include "tests/support/commands_fixture.h"
 
 #include <QMenu>
 #include <QMenuBar>

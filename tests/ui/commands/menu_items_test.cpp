@@ -1,7 +1,7 @@
 // Every item of the main menu and of the board's pop-up menu, chosen as a user chooses it (its
 // action triggers), changes what its command changes and nothing else.
 
-#include "tests/ui/commands/commands_fixture.h"
+#include "tests/support/commands_fixture.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 // Shortcuts, special keys and the keypad in the real window, through the whole way a key takes:
 // shortcut override, the window's key preview, the focused control.
 
-#include "tests/ui/commands/commands_fixture.h"
+#include "tests/support/commands_fixture.h"
 
 #include <QScrollBar>
 

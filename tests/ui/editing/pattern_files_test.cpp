@@ -3,9 +3,9 @@
 // effect, short and broken files, failures shown in the error box, and a run going on behind
 // an open dialog.
 
-#include "tests/patterns/pattern_test_files.h"
-#include "tests/ui/editing/board_pointer.h"
-#include "tests/ui/form_fixture.h"
+#include "tests/support/board_pointer.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/pattern_test_files.h"
 
 #include "platform/button.h"
 #include "platform/check_box.h"

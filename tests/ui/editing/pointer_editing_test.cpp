@@ -2,8 +2,8 @@
 // falls on at each cell size, what a press and a drag put or erase, drags that leave the paint
 // box or the board, the status text, and editing during a run.
 
-#include "tests/ui/editing/board_pointer.h"
-#include "tests/ui/form_fixture.h"
+#include "tests/support/board_pointer.h"
+#include "tests/support/form_fixture.h"
 
 #include "platform/button.h"
 #include "platform/check_box.h"

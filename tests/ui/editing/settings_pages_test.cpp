@@ -1,8 +1,8 @@
 // The Color and Rules pages: what the colour boxes offer and show, colour mode and its repaints,
 // "Show born blocks" and the birth cap, the Default commands and the rule sliders' range.
 
-#include "tests/ui/editing/board_pointer.h"
-#include "tests/ui/form_fixture.h"
+#include "tests/support/board_pointer.h"
+#include "tests/support/form_fixture.h"
 
 #include "platform/button.h"
 #include "platform/check_box.h"

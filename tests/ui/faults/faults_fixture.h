@@ -5,9 +5,9 @@
 // here is one that root cannot bypass either (a full device, a missing folder, a folder in place
 // of a file, an immutable file, names the system refuses).
 
-#include "tests/patterns/pattern_test_files.h"
+#include "tests/support/commands_fixture.h"
 #include "tests/support/immutable_flag.h"
-#include "tests/ui/commands/commands_fixture.h"
+#include "tests/support/pattern_test_files.h"
 
 #include <QTemporaryDir>
 

@@ -4,10 +4,9 @@
 // that a failure can be replayed: QUORVEL_MONKEY_SEED chooses another seed and
 // QUORVEL_MONKEY_EVENTS another number of actions.
 
-#include "tests/ui/editing/board_pointer.h" // first: it decides how QTest routes the mouse
-
-#include "tests/patterns/pattern_test_files.h"
-#include "tests/ui/commands/commands_fixture.h"
+#include "tests/support/board_pointer.h"
+#include "tests/support/commands_fixture.h"
+#include "tests/support/pattern_test_files.h"
 
 #include "platform/colour.h"
 #include "view/board_painting.h"

@@ -1,7 +1,7 @@
 // The board as the paint box's image shows it: cell fills and their gaps at the three cell sizes,
 // full repaints, the grid, the user's colour choices and the deferred paint event.
 
-#include "tests/ui/form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 #include "platform/button.h"
 #include "platform/check_box.h"

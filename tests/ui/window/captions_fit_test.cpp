@@ -1,7 +1,7 @@
 // Every caption shows whole in every language: no text is cut by its control, its parent or the
 // page it lies on, at the places and sizes the window is built with.
 
-#include "tests/ui/form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 #include "platform/speed_button.h"
 

@@ -1,7 +1,7 @@
 // An error that escapes a handler ends that handler and shows in the standard error box; the
 // window goes on working, a run included.
 
-#include "tests/ui/form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 #include "platform/button.h"
 #include "platform/file_dialog.h"

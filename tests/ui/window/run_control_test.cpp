@@ -1,7 +1,7 @@
 // Starting and stopping the run, its timer and speed, the exit, and the menu items that pass a
 // command on to a button.
 
-#include "tests/ui/form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 #include "platform/button.h"
 #include "platform/file_dialog.h"

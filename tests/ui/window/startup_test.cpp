@@ -1,7 +1,7 @@
 // The window as start-up leaves it: its size and layout for the screen it comes up on, and the
 // state of the unit and of the controls before the user does anything.
 
-#include "tests/ui/form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 #include "platform/button.h"
 #include "platform/menu_item.h"

@@ -1,7 +1,7 @@
 // The Step button bound to the window: the rule, the flags and the colours come from their
 // controls when the step starts, the figures go into the statistics boxes.
 
-#include "tests/ui/form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 #include "platform/check_box.h"
 #include "platform/color_box.h"
@@ -172,6 +172,8 @@ TEST_P(PaintInputTest, PaintsInTheColoursTheControlsHoldAtTheStep) {
     Open();
     PutBlinker();
     c.Set(*Form);
+    // A repaint that a change posts (colour mode's new panel colour) runs before a user can click.
+    QCoreApplication::processEvents();
     ClickStep();
     EXPECT_EQ(CellColourOnScreen(9, 10), c.Born);
     EXPECT_EQ(CellColourOnScreen(11, 10), c.Born);

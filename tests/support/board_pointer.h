@@ -1,10 +1,8 @@
 #pragma once
 // The mouse on the board as the window system delivers it: every event enters through the
 // window, so Qt's own routing decides who gets it (the paint box's grab during a drag, the
-// pop-up menu on a right press, a double click from two quick presses). Every test file of this
-// program includes QTest through here, so all of them agree on that routing.
+// pop-up menu on a right press, a double click from two quick presses).
 
-#define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
 
 #include "platform/paint_box.h"

@@ -1,8 +1,8 @@
 // Writing the inner range as RLE: the exact text for a small board, lines a general Life program
 // accepts for a full one, and a warning for each thing the format cannot keep.
 
-#include "cli/rle_reader.h"
-#include "cli/rle_writer.h"
+#include "patterns/rle/rle_reader.h"
+#include "patterns/rle/rle_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

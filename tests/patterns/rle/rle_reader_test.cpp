@@ -1,7 +1,7 @@
 // Reading RLE text: what a pattern collection holds reads as its cells, anything else gives one
 // error with its line and column.
 
-#include "cli/rle_reader.h"
+#include "patterns/rle/rle_reader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "cli/transition_table.h"
+#include "patterns/rle/transition_table.h"
 
 #include <array>
 #include <bit>

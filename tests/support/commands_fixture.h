@@ -4,7 +4,7 @@
 // Observe() reads what a user can see of the commands' effects, so a test can demand that a
 // key or an item changed exactly what it should and nothing else.
 
-#include "tests/ui/form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 #include "platform/button.h"
 #include "platform/check_box.h"

@@ -1,6 +1,4 @@
-#include "cli/pattern_placement.h"
-
-#include "cli/tool_error.h"
+#include "patterns/rle/pattern_placement.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,7 +22,7 @@ TBoardCell InnerRangeMiddle() {
     return {InnerMinX + InnerColumns / 2, InnerMinY + InnerRows / 2};
 }
 
-TBoardCell DefaultTopLeft(int width, int height, TPlacement placement) {
+TBoardCell DefaultTopLeft(int width, int height, TPlacement placement, TBoardCell lastVisible) {
     if (placement == TPlacement::CentreOfInnerRange) {
         // A pattern starts half its size before the middle; one larger than the plane starts at
         // the plane's top-left corner.
@@ -32,18 +30,19 @@ TBoardCell DefaultTopLeft(int width, int height, TPlacement placement) {
         return {width <= InnerColumns ? middle.X - width / 2 : InnerMinX,
                 height <= InnerRows ? middle.Y - height / 2 : InnerMinY};
     }
-    return {CentredStart(width, 1, VisibleMaxX, InnerMinX, InnerMaxX, BoardMinX, BoardMaxX),
-            CentredStart(height, 1, VisibleMaxY, InnerMinY, InnerMaxY, BoardMinY, BoardMaxY)};
+    return {CentredStart(width, 1, lastVisible.X, InnerMinX, InnerMaxX, BoardMinX, BoardMaxX),
+            CentredStart(height, 1, lastVisible.Y, InnerMinY, InnerMaxY, BoardMinY, BoardMaxY)};
 }
 
 TPlacedPattern PlacePattern(const TRlePattern& pattern, TBoardCell topLeft) {
     const std::int64_t right = std::int64_t{topLeft.X} + pattern.Width - 1;
     const std::int64_t bottom = std::int64_t{topLeft.Y} + pattern.Height - 1;
     if (topLeft.X < BoardMinX || topLeft.Y < BoardMinY || right > BoardMaxX || bottom > BoardMaxY)
-        throw TToolError("the pattern, " + std::to_string(pattern.Width) + " x " +
-                         std::to_string(pattern.Height) + " cells, does not fit on the board at " +
-                         std::to_string(topLeft.X) + "," + std::to_string(topLeft.Y) +
-                         " (the board runs from -5,-5 to 100,82)");
+        throw TPlacementError("the pattern, " + std::to_string(pattern.Width) + " x " +
+                              std::to_string(pattern.Height) +
+                              " cells, does not fit on the board at " + std::to_string(topLeft.X) +
+                              "," + std::to_string(topLeft.Y) +
+                              " (the board runs from -5,-5 to 100,82)");
     TPlacedPattern placed;
     for (const TPatternCell& cell : pattern.LivingCells) {
         const int x = topLeft.X + cell.X, y = topLeft.Y + cell.Y;

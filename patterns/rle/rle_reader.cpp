@@ -1,4 +1,4 @@
-#include "cli/rle_reader.h"
+#include "patterns/rle/rle_reader.h"
 
 #include <algorithm>
 #include <cctype>

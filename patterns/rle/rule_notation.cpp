@@ -1,4 +1,4 @@
-#include "cli/rule_notation.h"
+#include "patterns/rle/rule_notation.h"
 
 #include <bit>
 #include <cctype>

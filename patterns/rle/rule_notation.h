@@ -4,7 +4,7 @@
 // table in character n / 6, most significant bit first). A topology may follow after a colon,
 // such as ":P104,86", a bounded plane 104 cells wide and 86 high.
 
-#include "cli/transition_table.h"
+#include "patterns/rle/transition_table.h"
 
 #include <optional>
 #include <span>

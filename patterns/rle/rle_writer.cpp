@@ -1,6 +1,6 @@
-#include "cli/rle_writer.h"
+#include "patterns/rle/rle_writer.h"
 
-#include "cli/rule_notation.h"
+#include "patterns/rle/rule_notation.h"
 
 namespace quorvel {
 namespace {

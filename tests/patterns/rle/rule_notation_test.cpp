@@ -1,6 +1,6 @@
 // Rules in the notations of Life pattern files, and back to the program's rule set.
 
-#include "cli/rule_notation.h"
+#include "patterns/rle/rule_notation.h"
 
 #include <gtest/gtest.h>
 
