@@ -9,15 +9,7 @@ set -euo pipefail
 src=$(cd "$1" && pwd)
 out=$2
 
-if ! command -v chmcmd >/dev/null; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "chmcmd is missing. Run as root: apt-get update && apt-get install -y --no-install-recommends fp-utils" >&2
-    exit 1
-  fi
-  echo "Installing: fp-utils"
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends fp-utils
-fi
+command -v chmcmd >/dev/null || bash "$(dirname "$0")/install-deps.sh" fp-utils
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

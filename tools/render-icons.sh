@@ -5,14 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if ! command -v rsvg-convert >/dev/null; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "rsvg-convert is missing. Run as root: apt-get update && apt-get install -y --no-install-recommends librsvg2-bin" >&2
-    exit 1
-  fi
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends librsvg2-bin
-fi
+command -v rsvg-convert >/dev/null || bash tools/install-deps.sh librsvg2-bin
 
 icons=packaging/icons/hicolor
 svg=$icons/scalable/apps/org.example.quorvel.svg

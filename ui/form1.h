@@ -4,7 +4,7 @@
 //   form1.cpp           construction, the wiring of every event, the guard handlers run in
 //   form_layout.cpp     building the controls and docking them
 //   startup.cpp         FormCreate
-//   board_painting.cpp  DrawCell, RepaintBoard, ToggleGrid, the paint event, colour changes
+//   paint_handlers.cpp  DrawCell, RepaintBoard, ToggleGrid, the paint event, colour changes
 //   generation.cpp      Step and ClearBoard bound to the controls
 //   run_control.cpp     start, stop, timer, speed, presets, exit, forwarding items
 //   pointer_editing.cpp mouse on the board

@@ -1,4 +1,5 @@
-// Painting the board: one cell, the whole board, the grid, and the user's colour changes.
+// The handlers that paint the board: one cell, the whole board, the grid, the paint event and
+// the user's colour changes.
 
 #include "ui/form1.h"
 
