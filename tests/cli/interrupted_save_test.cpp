@@ -3,8 +3,8 @@
 // A build of the tool whose fsync waits (held_sync.cpp) stops it at that point every time.
 
 #include "patterns/pattern_writer.h"
-#include "tests/patterns/pattern_test_files.h"
 #include "tests/support/boards.h"
+#include "tests/support/pattern_test_files.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>

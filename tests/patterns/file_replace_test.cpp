@@ -4,8 +4,8 @@
 
 #include "patterns/file_access.h"
 #include "patterns/pattern_error.h"
-#include "tests/patterns/pattern_test_files.h"
 #include "tests/support/immutable_flag.h"
+#include "tests/support/pattern_test_files.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gmock/gmock.h>
