@@ -40,10 +40,6 @@ std::string Printable(std::string_view text) {
     return shown;
 }
 
-// What the window shows at its smallest cell geometry in the paint box of the built window,
-// 461 x 381 pixels inside the board panel's frame.
-constexpr TBoardCell WindowLastVisibleCell = LastWholeCell(SmallestCellGeometry, 461, 381);
-
 const std::string StartRuleName = RuleNotation(StartRules, false);
 
 // The program's own rule from its comment lines, where the pattern's rule still has its table.
@@ -117,7 +113,7 @@ TConvertedPattern ConvertRleText(std::string_view text, const std::string& name,
     } else {
         const TPlacement placement =
             onInnerPlane ? TPlacement::CentreOfInnerRange : TPlacement::CentreOfView;
-        at = DefaultTopLeft(pattern.Width, pattern.Height, placement, WindowLastVisibleCell);
+        at = DefaultTopLeft(pattern.Width, pattern.Height, placement, SmallestViewLastCell);
     }
     TPlacedPattern placed = PlacePattern(pattern, at);
     if (placed.LivingOnOuterRing > 0)

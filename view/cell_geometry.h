@@ -31,6 +31,10 @@ constexpr TBoardCell LastWholeCell(const TCellGeometry& geometry, int width, int
 // The geometry of every screen width but two.
 inline constexpr TCellGeometry SmallestCellGeometry{5, 0};
 
+// What the window built for every other screen width shows whole: its paint box is 461 x 381
+// pixels. A pattern given no place is centred on these cells.
+inline constexpr TBoardCell SmallestViewLastCell = LastWholeCell(SmallestCellGeometry, 461, 381);
+
 // 7/0 for a screen exactly 800 pixels wide, 10/1 for exactly 1024, 5/0 for every other width.
 TCellGeometry CellGeometryForScreenWidth(int screenWidth);
 

@@ -98,6 +98,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, StartupLayoutTest, ::testing::ValuesIn(ScreenC
                              return "Width" + std::to_string(info.param.ScreenWidth);
                          });
 
+class SmallestViewTest : public TFormFixture {};
+
+// The cells the RLE conversion centres a pattern on are those this window shows whole.
+TEST_F(SmallestViewTest, ShowsWholeTheCellsPatternsAreCentredOn) {
+    TForm1& f = Open(1280);
+    ASSERT_EQ(f.Geometry(), SmallestCellGeometry);
+    EXPECT_EQ(LastWholeCell(f.Geometry(), f.PaintBox1->width(), f.PaintBox1->height()),
+              SmallestViewLastCell);
+    EXPECT_EQ(SmallestViewLastCell, (TBoardCell{92, 76}));
+}
+
 class WindowFrameTest : public TFormFixture {};
 
 // The column below the page control and the board fill whatever client area the frame leaves.
