@@ -1,12 +1,24 @@
 // Step against the plain ReferenceStep, in the state a real run reaches: one board is stepped on,
 // generation after generation, so no two timed steps see the same input. Only the glider starts
 // again (untimed) now and then, before it reaches the edge and settles.
+//
+// Each board is timed three ways: the transition alone (a discarding sink, which leaves the
+// request pass out), the transition with its paint requests into a sink that only sums them, and
+// with every request painted into a pixel surface the size of the window's paint box at cell
+// size 10. The plain path beside the last one walks every cell and fills each through the
+// surface's general rectangle fill: the painting as it was before its fast path, and the
+// baseline its speed-up is measured against.
 
 #include "core/step.h"
 #include "tests/support/boards.h"
 #include "tests/support/reference_step.h"
+#include "view/board_painting.h"
+#include "view/pixel_surface.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace quorvel::bench {
 namespace {
@@ -23,6 +35,7 @@ TScenario EmptyBoard() {
 TScenario GliderBoard() {
     return {testing::Glider(), StartRules, 160};
 }
+// Game of Life from a 50% soup: it burns down to ash, still lifes and blinkers.
 TScenario StartRuleSoup() {
     return {testing::RandomSoup(0.5)};
 }
@@ -37,11 +50,11 @@ TScenario BusySoup() {
     return s;
 }
 
+// Steps the scenario's board on with `step(board, rules, generation)`.
 template <class Stepper>
 void SteadySteps(benchmark::State& state, TScenario (*makeScenario)(), Stepper step) {
     const TScenario scenario = makeScenario();
     TBoard board = scenario.Board;
-    TDiscardingSink sink;
     std::int32_t generation = 1;
     int sinceStart = 0;
     TStepReport report;
@@ -52,7 +65,7 @@ void SteadySteps(benchmark::State& state, TScenario (*makeScenario)(), Stepper s
             sinceStart = 0;
             state.ResumeTiming();
         }
-        report = step(board, scenario.Rules, generation, sink);
+        report = step(board, scenario.Rules, generation);
         ++sinceStart;
         benchmark::DoNotOptimize(report);
         benchmark::ClobberMemory();
@@ -60,14 +73,79 @@ void SteadySteps(benchmark::State& state, TScenario (*makeScenario)(), Stepper s
     state.counters["live"] = report.LiveCount;
 }
 
+template <class Sink>
+TStepReport FastStep(TBoard& board, const TRuleSet& rules, std::int32_t& generation, Sink& sink) {
+    return StepWith(board, rules, BirthCapShowBornOff, TPaintSettings{}, StartAgePalette(),
+                    generation, sink);
+}
+
 void BM_Step(benchmark::State& state, TScenario (*makeScenario)()) {
-    SteadySteps(
-        state, makeScenario,
-        [](TBoard& board, const TRuleSet& rules, std::int32_t& generation, TDiscardingSink& sink) {
-            return StepWith(board, rules, BirthCapShowBornOff, TPaintSettings{}, StartAgePalette(),
-                            generation, sink);
-        });
+    TDiscardingSink sink;
+    SteadySteps(state, makeScenario, [&](TBoard& board, const TRuleSet& rules, std::int32_t& g) {
+        return FastStep(board, rules, g, sink);
+    });
     state.SetLabel(StepKernelName(FastestStepKernel()));
+}
+
+// Takes every request and does no more than sum them, so none can be left out.
+class TSummingSink final : public TCellPaintSink {
+public:
+    void PaintCell(int x, int y, TColor colour) override { Sum += std::uint32_t(x + y) ^ colour; }
+    std::uint32_t Sum = 0;
+};
+
+void BM_StepWithRequests(benchmark::State& state, TScenario (*makeScenario)()) {
+    TSummingSink sink;
+    SteadySteps(state, makeScenario, [&](TBoard& board, const TRuleSet& rules, std::int32_t& g) {
+        return FastStep(board, rules, g, sink);
+    });
+    benchmark::DoNotOptimize(sink.Sum);
+}
+
+// The window's paint box at cell size 10, and DrawCell serving each request as the window's
+// sink does; the touched area is taken after each step, as the window does before its flush.
+class TPixelSink final : public TCellPaintSink {
+public:
+    static constexpr int Width = 855, Height = 700;
+    static constexpr TCellGeometry Geometry{10, 1};
+
+    void PaintCell(int x, int y, TColor colour) override {
+        DrawCell(Surface, Geometry, x, y, colour);
+    }
+
+    std::vector<std::uint32_t> Pixels = std::vector<std::uint32_t>(Width * Height);
+    TPixelSurface Surface{Pixels.data(), Width, Height, Width};
+};
+
+// The same requests drawn the plain way.
+class TPlainPixelSink final : public TCellPaintSink {
+public:
+    void PaintCell(int x, int y, TColor colour) override {
+        PlainDrawCell(Pixels.Surface, TPixelSink::Geometry, x, y, colour);
+    }
+    TPixelSink Pixels;
+};
+
+void BM_StepPainted(benchmark::State& state, TScenario (*makeScenario)()) {
+    TPixelSink sink;
+    SteadySteps(state, makeScenario, [&](TBoard& board, const TRuleSet& rules, std::int32_t& g) {
+        const TStepReport report = FastStep(board, rules, g, sink);
+        benchmark::DoNotOptimize(sink.Surface.TakeDirty());
+        return report;
+    });
+}
+
+void BM_StepPaintedPlainPath(benchmark::State& state, TScenario (*makeScenario)()) {
+    TPlainPixelSink sink;
+    SteadySteps(state, makeScenario, [&](TBoard& board, const TRuleSet& rules, std::int32_t& g) {
+        const TTransitionCounts counts =
+            Transition(FastestStepKernel(), board, rules, BirthCapShowBornOff);
+        PaintStepEveryCell(board, TPaintSettings{}, StartAgePalette(), sink);
+        benchmark::DoNotOptimize(sink.Pixels.Surface.TakeDirty());
+        const TStepReport report{counts.LiveCount, counts.BornCount, g, counts.LiveCount == 0};
+        g = report.Extinct ? 1 : NextGeneration(g);
+        return report;
+    });
 }
 
 // One kernel forced, to compare the paths a processor can take.
@@ -76,27 +154,34 @@ void BM_StepKernel(benchmark::State& state, TScenario (*makeScenario)(), TStepKe
         state.SkipWithError("kernel not supported on this processor");
         return;
     }
-    SteadySteps(state, makeScenario,
-                [kernel](TBoard& board, const TRuleSet& rules, std::int32_t& generation,
-                         TDiscardingSink& sink) {
-                    return StepWith(board, rules, BirthCapShowBornOff, TPaintSettings{},
-                                    StartAgePalette(), generation, sink, kernel);
-                });
+    TDiscardingSink sink;
+    SteadySteps(state, makeScenario, [&](TBoard& board, const TRuleSet& rules, std::int32_t& g) {
+        return StepWith(board, rules, BirthCapShowBornOff, TPaintSettings{}, StartAgePalette(), g,
+                        sink, kernel);
+    });
 }
 
 void BM_ReferenceStep(benchmark::State& state, TScenario (*makeScenario)()) {
-    SteadySteps(
-        state, makeScenario,
-        [](TBoard& board, const TRuleSet& rules, std::int32_t& generation, TDiscardingSink& sink) {
-            return ReferenceStep(board, rules, BirthCapShowBornOff, TPaintSettings{},
-                                 StartAgePalette(), generation, sink);
-        });
+    TDiscardingSink sink;
+    SteadySteps(state, makeScenario, [&](TBoard& board, const TRuleSet& rules, std::int32_t& g) {
+        return ReferenceStep(board, rules, BirthCapShowBornOff, TPaintSettings{}, StartAgePalette(),
+                             g, sink);
+    });
 }
 
 BENCHMARK_CAPTURE(BM_Step, Busy, BusySoup);
 BENCHMARK_CAPTURE(BM_Step, StartRuleSoup50, StartRuleSoup);
 BENCHMARK_CAPTURE(BM_Step, Glider, GliderBoard);
 BENCHMARK_CAPTURE(BM_Step, Empty, EmptyBoard);
+BENCHMARK_CAPTURE(BM_StepWithRequests, Busy, BusySoup);
+BENCHMARK_CAPTURE(BM_StepWithRequests, StartRuleSoup50, StartRuleSoup);
+BENCHMARK_CAPTURE(BM_StepWithRequests, Glider, GliderBoard);
+BENCHMARK_CAPTURE(BM_StepPainted, Busy, BusySoup);
+BENCHMARK_CAPTURE(BM_StepPaintedPlainPath, Busy, BusySoup);
+BENCHMARK_CAPTURE(BM_StepPainted, StartRuleSoup50, StartRuleSoup);
+BENCHMARK_CAPTURE(BM_StepPaintedPlainPath, StartRuleSoup50, StartRuleSoup);
+BENCHMARK_CAPTURE(BM_StepPainted, Glider, GliderBoard);
+BENCHMARK_CAPTURE(BM_StepPaintedPlainPath, Glider, GliderBoard);
 BENCHMARK_CAPTURE(BM_StepKernel, BusyPortable, BusySoup, TStepKernel::Portable);
 BENCHMARK_CAPTURE(BM_StepKernel, BusyAvx2, BusySoup, TStepKernel::Avx2);
 BENCHMARK_CAPTURE(BM_ReferenceStep, Busy, BusySoup);

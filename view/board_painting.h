@@ -7,16 +7,29 @@
 #include "core/colour.h"
 #include "view/canvas_surface.h"
 #include "view/cell_geometry.h"
+#include "view/pixel_surface.h"
 
 #include <concepts>
 
 namespace quorvel {
 
+// One cell the plain way, on any surface: the brush set to `colour`, CellRect(x, y) filled.
 template <std::derived_from<TCanvasSurface> Surface>
-void DrawCell(Surface& surface, const TCellGeometry& geometry, int x, int y, TColor colour) {
+void PlainDrawCell(Surface& surface, const TCellGeometry& geometry, int x, int y, TColor colour) {
     surface.SetBrushColour(colour);
     const TRect r = geometry.CellRect(x, y);
     surface.FillRect(r.Left, r.Top, r.Right, r.Bottom);
+}
+
+template <std::derived_from<TCanvasSurface> Surface>
+void DrawCell(Surface& surface, const TCellGeometry& geometry, int x, int y, TColor colour) {
+    PlainDrawCell(surface, geometry, x, y, colour);
+}
+
+// The window's surface writes the cell directly; the tests hold it to PlainDrawCell.
+inline void DrawCell(TPixelSurface& surface, const TCellGeometry& geometry, int x, int y,
+                     TColor colour) {
+    surface.FillCell(geometry, x, y, colour);
 }
 
 namespace detail {

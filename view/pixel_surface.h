@@ -7,11 +7,13 @@
 
 #include "core/colour.h"
 #include "view/canvas_surface.h"
+#include "view/cell_geometry.h"
 #include "view/rect.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace quorvel {
@@ -49,6 +51,10 @@ public:
     }
     void LineTo(int x, int y) override;
 
+    // DrawCell on this surface: the brush set to `colour` and CellRect(x, y) filled, as the plain
+    // way does it, with the three cell sizes of the window written directly as fixed squares.
+    void FillCell(const TCellGeometry& geometry, int x, int y, TColor colour);
+
     int Width() const override { return pixelWidth_; }
     int Height() const override { return pixelHeight_; }
 
@@ -60,6 +66,7 @@ private:
     void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
               std::uint32_t pixel);
     void SlantedLine(int x0, int y0, int x1, int y1);
+    template <int Edge> void FillSquare(const TRect& r);
 
     // The pen square around a point covers [p - PenBefore(), p + PenAfter()) on both axes.
     int PenBefore() const { return (penWidth_ - 1) / 2; }
@@ -86,6 +93,29 @@ inline void TPixelSurface::Fill(std::int64_t left, std::int64_t top, std::int64_
         std::fill(row + l, row + r, pixel);
     }
     dirty_ = Union(dirty_, {l, t, r, b});
+}
+
+template <int Edge> inline void TPixelSurface::FillSquare(const TRect& r) {
+    if (r.Left < 0 || r.Top < 0 || r.Left > pixelWidth_ - Edge || r.Top > pixelHeight_ - Edge)
+        return Fill(r.Left, r.Top, r.Right, r.Bottom, brush_); // clipped, or no buffer
+    // A row is one 16-byte store of four pixels or two that overlap, never a pixel beyond it.
+    static_assert(Edge >= 4 && Edge <= 8);
+    const std::uint32_t four[4] = {brush_, brush_, brush_, brush_};
+    std::uint32_t* row = bits_ + std::ptrdiff_t(r.Top) * stride_ + r.Left;
+    for (int y = 0; y < Edge; ++y, row += stride_) {
+        std::memcpy(row, four, sizeof four);
+        std::memcpy(row + Edge - 4, four, sizeof four);
+    }
+    dirty_ = Union(dirty_, r);
+}
+
+inline void TPixelSurface::FillCell(const TCellGeometry& geometry, int x, int y, TColor colour) {
+    brush_ = PixelOf(colour);
+    const TRect r = geometry.CellRect(x, y);
+    if (geometry == TCellGeometry{5, 0}) return FillSquare<4>(r);
+    if (geometry == TCellGeometry{7, 0}) return FillSquare<6>(r);
+    if (geometry == TCellGeometry{10, 1}) return FillSquare<7>(r);
+    Fill(r.Left, r.Top, r.Right, r.Bottom, brush_);
 }
 
 inline void TPixelSurface::LineTo(int x, int y) {

@@ -285,6 +285,10 @@ protected:
             ASSERT_EQ(a.Cells.Data, b.Cells.Data) << where;
             ASSERT_EQ(a.BornMarks.Data, b.BornMarks.Data) << where;
             ASSERT_EQ(a.DyingMarks.Data, b.DyingMarks.Data) << where;
+            // The walk over every cell, the plain form of the request pass, asks the same.
+            TRecordingSink everyCell;
+            PaintStepEveryCell(a, paint, palette, everyCell);
+            ASSERT_EQ(everyCell.Requests, sb.Requests) << where;
         }
     }
 

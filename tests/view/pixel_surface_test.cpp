@@ -1,5 +1,7 @@
 #include "view/pixel_surface.h"
 
+#include "view/cell_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -230,6 +232,35 @@ TEST_F(PixelSurface, MatchesThePerPixelReferenceOnRandomFillsAndLines) {
             EXPECT_EQ(Surface.TakeDirty(), reference.Written);
             reference.Written = {};
         }
+    }
+}
+
+// A cell filled directly, for each of the window's cell sizes and one the fast path does not
+// know, against the brush and rectangle fill of the per-pixel reference: cells inside, cut at
+// every edge and wholly outside; the same pixels, dirty rectangle and brush afterwards.
+TEST_F(PixelSurface, FillCellPaintsWhatTheBrushAndCellRectangleWould) {
+    for (const TCellGeometry geometry :
+         {TCellGeometry{5, 0}, TCellGeometry{7, 0}, TCellGeometry{10, 1}, TCellGeometry{6, 2}}) {
+        SCOPED_TRACE(geometry.CellSize);
+        TReferenceSurface reference(W, H, Blank);
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) At(x, y) = Blank;
+        }
+        Surface.TakeDirty();
+        std::mt19937 random(geometry.CellSize);
+        for (int i = 0; i < 300; ++i) {
+            const TColor colour = random() & 0xFFFFFF;
+            const int x = int(random() % (W / geometry.CellSize + 4)) - 1;
+            const int y = int(random() % (H / geometry.CellSize + 4)) - 1;
+            Surface.FillCell(geometry, x, y, colour);
+            reference.SetBrushColour(colour);
+            const TRect r = geometry.CellRect(x, y);
+            reference.FillRect(r.Left, r.Top, r.Right, r.Bottom);
+        }
+        Surface.FillRect(0, 0, 1, 1); // in the brush the last cell left
+        reference.FillRect(0, 0, 1, 1);
+        ExpectSameAs(reference);
+        EXPECT_EQ(Surface.TakeDirty(), reference.Written);
     }
 }
 
