@@ -1,7 +1,7 @@
 #pragma once
 // The program's application object with a watcher on every event it delivers, so that a
-// benchmark can see where the event loop's time goes. The watcher hears of the outermost
-// deliveries only: an event sent from inside a handler is part of the one being handled.
+// benchmark can see where the event loop's time goes. The watcher hears of every delivery, also
+// of events sent from inside a handler, with how deep they are: 0 for what the loop delivers.
 
 #include "platform/application.h"
 
@@ -10,8 +10,8 @@ namespace quorvel::bench {
 class TEventWatcher {
 public:
     virtual ~TEventWatcher() = default;
-    virtual void EventStarted(QObject* receiver, QEvent* event) = 0;
-    virtual void EventEnded(QObject* receiver, QEvent::Type type) = 0;
+    virtual void EventStarted(QObject* receiver, QEvent* event, int depth) = 0;
+    virtual void EventEnded(QObject* receiver, QEvent::Type type, int depth) = 0;
 };
 
 class TWatchedApplication final : public TApplication {
@@ -21,13 +21,13 @@ public:
     void SetWatcher(TEventWatcher* watcher) { watcher_ = watcher; }
 
     bool notify(QObject* receiver, QEvent* event) override {
-        if (!watcher_ || depth_ > 0) return TApplication::notify(receiver, event);
+        if (!watcher_) return TApplication::notify(receiver, event);
         const QEvent::Type type = event->type(); // the event may be gone after its delivery
-        watcher_->EventStarted(receiver, event);
-        ++depth_;
+        const int depth = depth_++;
+        watcher_->EventStarted(receiver, event, depth);
         const bool handled = TApplication::notify(receiver, event);
-        --depth_;
-        if (watcher_) watcher_->EventEnded(receiver, type);
+        depth_ = depth;
+        if (watcher_) watcher_->EventEnded(receiver, type, depth);
         return handled;
     }
 

@@ -61,29 +61,36 @@ std::unique_ptr<TForm1> OpenBusyWindow(TErrorBox& errors) {
 // requests into the image, and the posted update request that copies the touched area into the
 // window's backing store, repaints the statistics boxes and flushes the window to the display.
 // (With the glib dispatcher the loop's aboutToBlock comes before posted events run, so it cannot
-// mark the end of a tick.) The flushes, the update requests of the window itself, are timed
-// on their own as well.
+// mark the end of a tick.) The flushes, the update requests of the window that repaint widgets
+// into the backing store and put it on the screen, are timed on their own as well.
 class TTickClock final : public TEventWatcher {
 public:
     using TClock = std::chrono::steady_clock;
 
     TTickClock(const TForm1& form) : form_(form) {}
 
-    void EventStarted(QObject* receiver, QEvent* event) override {
+    void EventStarted(QObject* receiver, QEvent* event, int depth) override {
         const TClock::time_point now = TClock::now();
-        const bool wakeUp = (event->type() == QEvent::Timer || event->type() == QEvent::SockAct) &&
+        const bool wakeUp = depth == 0 &&
+                            (event->type() == QEvent::Timer || event->type() == QEvent::SockAct) &&
                             receiver->parent() == form_.Timer1;
         if (wakeUp) {
             EndTick();
             tickStart_ = now;
             generationAtTick_ = form_.Generation;
         }
-        if (receiver == &form_ && event->type() == QEvent::UpdateRequest) flushStart_ = now;
+        if (receiver == &form_ && event->type() == QEvent::UpdateRequest) {
+            flushStart_ = now;
+            painted_ = false;
+        }
+        if (event->type() == QEvent::Paint) painted_ = true;
     }
-    void EventEnded(QObject* receiver, QEvent::Type type) override {
-        lastEventEnd_ = TClock::now();
-        if (receiver == &form_ && type == QEvent::UpdateRequest)
-            Flushes.push_back(Milliseconds(lastEventEnd_ - flushStart_));
+    void EventEnded(QObject* receiver, QEvent::Type type, int depth) override {
+        const TClock::time_point now = TClock::now();
+        if (depth == 0) lastEventEnd_ = now;
+        // An update request that was held back for a later frame repaints nothing.
+        if (receiver == &form_ && type == QEvent::UpdateRequest && painted_)
+            Flushes.push_back(Milliseconds(now - flushStart_));
     }
 
     // The tick under way ends with the last event handled so far.
@@ -103,6 +110,7 @@ private:
     const TForm1& form_;
     std::optional<TClock::time_point> tickStart_;
     TClock::time_point lastEventEnd_, flushStart_;
+    bool painted_ = false; // a widget was repainted during the update request under way
     std::int32_t generationAtTick_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/check_box.h"
 #include "platform/color_box.h"
 #include "platform/file_dialog.h"
+#include "platform/flush_pacer.h"
 #include "platform/menu_item.h"
 #include "platform/paint_box.h"
 #include "platform/speed_button.h"
@@ -20,6 +21,8 @@ namespace quorvel {
 
 TForm1::TForm1(TFormEnvironment environment) : environment_(std::move(environment)) {
     BuildControls();
+    // A run paints every step at once; the screen gets it at most once per refresh.
+    new TFlushPacer(this);
 
     Button1->SetOnClick(Handler(&TForm1::Button1Click));
     Button2->SetOnClick(Handler(&TForm1::Button2Click));
