@@ -6,8 +6,7 @@
 //   quorvel-soak [STEPS]    (default 1,000,000; exit status 1 if memory grew beyond noise)
 
 #include "bench/busy_window.h"
-#include "platform/application.h"
-#include "platform/fonts.h"
+#include "bench/window_program.h"
 #include "platform/speed_button.h"
 #include "ui/form1.h"
 
@@ -68,10 +67,8 @@ int Soak(long steps) {
 } // namespace quorvel::bench
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    quorvel::TApplication app(argc, argv);
-    quorvel::RegisterFontSubstitutes();
-    const long steps = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000000;
-    return quorvel::bench::Soak(steps > 0 ? steps : 1000000);
+    return quorvel::bench::RunWindowProgram(argc, argv, [](int argc, char** argv) {
+        const long steps = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000000;
+        return quorvel::bench::Soak(steps > 0 ? steps : 1000000);
+    });
 }

@@ -3,12 +3,9 @@
 // run at the fastest speed with every step painted, timed up to the flush of its picture.
 
 #include "bench/busy_window.h"
-#include "bench/watched_application.h"
-#include "platform/application.h"
-#include "platform/fonts.h"
+#include "bench/window_program.h"
 #include "platform/paint_box.h"
 #include "platform/timer.h"
-#include "platform/timer_slack.h"
 #include "platform/track_bar.h"
 #include "tests/support/boards.h"
 #include "ui/form1.h"
@@ -176,13 +173,10 @@ BENCHMARK(BM_WindowRunAtFastestSpeed)->Iterations(1)->UseManualTime()->Unit(benc
 } // namespace quorvel::bench
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    quorvel::bench::TWatchedApplication app(argc, argv);
-    quorvel::RegisterFontSubstitutes();
-    quorvel::SetOnTimeWakeUps(); // as the program body does
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quorvel::bench::RunWindowProgram(argc, argv, [](int argc, char** argv) {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    });
 }
