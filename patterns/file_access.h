@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 
 namespace quorvel {
@@ -32,6 +33,9 @@ public:
 //   unavailable". A file on a disk never waits.
 // - Skip seeks where the file can seek, so a sparse file of any size costs only the bytes read;
 //   where it cannot (pipes), the skipped bytes are read and dropped.
+// - On Windows the names the system keeps for devices (NUL, CON, COM1, also with an extension
+//   such as "nul.quorvel") name those devices, as /dev/null does elsewhere. The console is
+//   refused at the first read, since reading it would wait for somebody typing.
 class TFileSource final : public TByteSource {
 public:
     static constexpr int ReadDeadlineMilliseconds = 3000;
@@ -46,12 +50,10 @@ public:
     void Skip(std::uint64_t count) override;
 
 private:
-    void WaitForData();
+    struct TSystemFile; // the open file as the platform holds it
 
     std::filesystem::path path_; // as the user named it, for the messages
-    int descriptor_;
-    std::int64_t deadline_; // on the platform's monotonic clock, in milliseconds
-    bool seekable_ = true;  // until a seek fails for want of a seekable file
+    std::unique_ptr<TSystemFile> file_;
 };
 
 // Bytes the caller keeps alive while the source is used; reading them never fails.
@@ -83,7 +85,10 @@ private:
 //   damaged, which a replace never does;
 // - a symbolic link is followed and the file it names is replaced;
 // - a device or a named pipe is written as it stands, never replaced: a full device or a pipe
-//   nobody reads gives an error and the node stays.
+//   nobody reads gives an error and the node stays;
+// - on Windows the attributes a user sets (hidden, system, not indexed) and the creation time
+//   stand for the owner and the permission bits: an existing file hands them on, and a file
+//   marked read-only is refused like one the user may not write.
 // Messages name `path` as given.
 void ReplaceFile(const std::filesystem::path& path, std::span<const unsigned char> bytes);
 

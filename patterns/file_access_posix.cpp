@@ -1,10 +1,10 @@
 #include "patterns/file_access.h"
 
+#include "patterns/file_access_common.h"
 #include "patterns/pattern_error.h"
 #include "patterns/work_file_posix.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -28,65 +28,57 @@ std::int64_t MonotonicMilliseconds() {
 
 } // namespace
 
+struct TFileSource::TSystemFile {
+    int Descriptor = -1;
+    std::int64_t Deadline = 0; // on the monotonic clock, in milliseconds
+    bool Seekable = true;      // until a seek fails for want of a seekable file
+};
+
+namespace {
+
+// One deadline for the whole read: a writer that trickles its bytes in cannot keep the program
+// waiting longer than one that falls silent.
+void WaitForData(int descriptor, std::int64_t deadline, const std::filesystem::path& path) {
+    const std::int64_t left = deadline - MonotonicMilliseconds();
+    if (left <= 0) ThrowFileError("read", path, EAGAIN);
+    pollfd waiting{descriptor, POLLIN, 0};
+    const int ready = ::poll(&waiting, 1, static_cast<int>(left));
+    if (ready == 0) ThrowFileError("read", path, EAGAIN);
+    if (ready < 0 && errno != EINTR) ThrowFileError("read", path, errno);
+}
+
+} // namespace
+
 TFileSource::TFileSource(const std::filesystem::path& path)
-    : path_(path), descriptor_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)),
-      deadline_(MonotonicMilliseconds() + ReadDeadlineMilliseconds) {
-    if (descriptor_ < 0) ThrowFileError("open", path_, errno);
+    : path_(path), file_(std::make_unique<TSystemFile>()) {
+    file_->Deadline = MonotonicMilliseconds() + ReadDeadlineMilliseconds;
+    file_->Descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file_->Descriptor < 0) ThrowFileError("open", path_, errno);
 }
 
 TFileSource::~TFileSource() {
-    ::close(descriptor_);
+    ::close(file_->Descriptor);
 }
 
 std::size_t TFileSource::Read(std::span<unsigned char> buffer) {
     for (;;) {
-        const ssize_t n = ::read(descriptor_, buffer.data(), buffer.size());
+        const ssize_t n = ::read(file_->Descriptor, buffer.data(), buffer.size());
         if (n >= 0) return static_cast<std::size_t>(n);
         if (errno == EAGAIN) {
-            WaitForData();
+            WaitForData(file_->Descriptor, file_->Deadline, path_);
         } else if (errno != EINTR) {
             ThrowFileError("read", path_, errno);
         }
     }
 }
 
-// One deadline for the whole read: a writer that trickles its bytes in cannot keep the program
-// waiting longer than one that falls silent.
-void TFileSource::WaitForData() {
-    const std::int64_t left = deadline_ - MonotonicMilliseconds();
-    if (left <= 0) ThrowFileError("read", path_, EAGAIN);
-    pollfd waiting{descriptor_, POLLIN, 0};
-    const int ready = ::poll(&waiting, 1, static_cast<int>(left));
-    if (ready == 0) ThrowFileError("read", path_, EAGAIN);
-    if (ready < 0 && errno != EINTR) ThrowFileError("read", path_, errno);
-}
-
 void TFileSource::Skip(std::uint64_t count) {
-    if (seekable_) {
-        if (::lseek(descriptor_, static_cast<off_t>(count), SEEK_CUR) >= 0) return;
+    if (file_->Seekable) {
+        if (::lseek(file_->Descriptor, static_cast<off_t>(count), SEEK_CUR) >= 0) return;
         if (errno != ESPIPE) ThrowFileError("read", path_, errno);
-        seekable_ = false;
+        file_->Seekable = false;
     }
-    std::array<unsigned char, 4096> dropped;
-    while (count > 0) {
-        const std::size_t chunk =
-            static_cast<std::size_t>(std::min<std::uint64_t>(count, dropped.size()));
-        const std::size_t got = Read(std::span(dropped).first(chunk));
-        if (got == 0) return;
-        count -= got;
-    }
-}
-
-std::size_t TMemorySource::Read(std::span<unsigned char> buffer) {
-    const std::size_t n = std::min(buffer.size(), bytes_.size());
-    std::copy_n(bytes_.begin(), n, buffer.begin());
-    bytes_ = bytes_.subspan(n);
-    return n;
-}
-
-void TMemorySource::Skip(std::uint64_t count) {
-    bytes_ =
-        bytes_.subspan(static_cast<std::size_t>(std::min<std::uint64_t>(count, bytes_.size())));
+    SkipByReading(*this, count);
 }
 
 namespace {

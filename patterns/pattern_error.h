@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace quorvel {
 
@@ -15,7 +16,11 @@ public:
 
 inline constexpr char ReadBeyondEndOfFile[] = "Read beyond end of file";
 
-// `Cannot <action> file "<path>". <reason for errorNumber>`
+// `Cannot <action> file "<path>". <reason>`, the path in UTF-8 whatever the system's own
+// encoding of file names.
+[[noreturn]] void ThrowFileError(const char* action, const std::filesystem::path& path,
+                                 const std::string& reason);
+// The reason is the standard text for `errorNumber`.
 [[noreturn]] void ThrowFileError(const char* action, const std::filesystem::path& path,
                                  int errorNumber);
 

@@ -5,22 +5,13 @@
 #include "tests/support/pattern_test_files.h"
 #include "tests/support/recording_sink.h"
 #include "tests/support/scratch_folder.h"
-#include "tests/support/trickling_pipe_writer.h"
+#include "tests/support/test_pipes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <poll.h>
-
-#include <atomic>
-#include <chrono>
 #include <climits>
 #include <fstream>
-#include <thread>
 
 namespace quorvel {
 namespace {
@@ -29,6 +20,7 @@ using ::testing::HasSubstr;
 using testing::StartHeader;
 using ::testing::StartsWith;
 using testing::TPaintRequest;
+using testing::TPipeWriter;
 using testing::TRecordingSink;
 using testing::TRecords;
 using testing::WriteRecords;
@@ -90,51 +82,6 @@ std::string Bytes(const TRecords& records) {
     return bytes;
 }
 
-// The other end of a named pipe, opened before the reader comes, as a program writing into a
-// pipe is. A thread writes `bytes` as fast as the reader takes them, pauses once for a moment
-// after `pauseAt` bytes, and gives up what is left when the object goes.
-class TPipeWriter {
-public:
-    TPipeWriter(const std::filesystem::path& pipe, std::string bytes,
-                std::size_t pauseAt = std::string::npos)
-        : bytes_(std::move(bytes)), fd_(::open(pipe.c_str(), O_RDWR | O_NONBLOCK)) {
-        EXPECT_GE(fd_, 0);
-        thread_ = std::thread([this, pauseAt] { Write(pauseAt); });
-    }
-    ~TPipeWriter() {
-        done_ = true;
-        thread_.join();
-        ::close(fd_);
-    }
-    TPipeWriter(const TPipeWriter&) = delete;
-    TPipeWriter& operator=(const TPipeWriter&) = delete;
-
-private:
-    void Write(std::size_t pauseAt) {
-        std::size_t written = 0;
-        bool paused = false;
-        while (written < bytes_.size() && !done_) {
-            if (!paused && written == pauseAt) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                paused = true;
-            }
-            const std::size_t end = paused ? bytes_.size() : std::min(pauseAt, bytes_.size());
-            const ssize_t n = ::write(fd_, bytes_.data() + written, end - written);
-            if (n > 0) {
-                written += std::size_t(n);
-            } else {
-                pollfd room{fd_, POLLOUT, 0};
-                ::poll(&room, 1, 10);
-            }
-        }
-    }
-
-    std::string bytes_;
-    int fd_;
-    std::atomic<bool> done_ = false;
-    std::thread thread_;
-};
-
 class PatternReaderTest : public ::testing::Test {
 protected:
     static constexpr std::int32_t Untouched = -77;
@@ -176,12 +123,6 @@ protected:
     }
 
     void ExpectBoardUntouched() { ExpectBoardFrom({BoardMinX - 1, BoardMinY - 1}, {}); }
-
-    std::filesystem::path MakePipe() {
-        const std::filesystem::path pipe = folder / "pipe.quorvel";
-        EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-        return pipe;
-    }
 
     // A header with `maxX` and `maxY`, then cell records numbered by their record index, so a
     // value that lands in the wrong place shows where it came from.
@@ -523,40 +464,22 @@ TEST_F(PatternReaderTest, FailuresNameTheFileAndTheReason) {
 
 // A named pipe nobody writes to must not freeze the program: it reads as an empty file.
 TEST_F(PatternReaderTest, NamedPipeWithoutWriterReadsAsEmpty) {
-    const std::filesystem::path pipe = MakePipe();
-    ReadPattern(pipe, target, board, palette, sink);
+    const testing::TSilentPipe pipe(folder.Path);
+    ReadPattern(pipe.Path(), target, board, palette, sink);
     EXPECT_TRUE(target.Calls.empty());
     ExpectBoardUntouched();
 }
 
 // A writer that pauses for a moment (a pipe from another program) is waited for.
 TEST_F(PatternReaderTest, PipeWhoseWriterPausesIsReadWhole) {
-    const std::filesystem::path pipe = MakePipe();
     const TRecords records = NumberedFile(100, 82, 9328);
     const std::string bytes = Bytes(records);
     {
-        TPipeWriter writer(pipe, bytes, bytes.size() / 2 + 1); // the pause splits a record
-        ReadPattern(pipe, target, board, palette, sink);
+        const TPipeWriter writer(folder.Path, bytes,
+                                 bytes.size() / 2 + 1); // the pause splits a record
+        ReadPattern(writer.Path(), target, board, palette, sink);
     }
     ExpectBoardFrom(records, target.Colours);
-}
-
-// A writer that sends a few bytes now and then never falls silent for long, yet the reading
-// has one deadline in all: it fails while the writer is still at it, with the records read
-// before the deadline applied.
-TEST_F(PatternReaderTest, PipeFedSlowlyFailsAtOneDeadlineForTheWholeRead) {
-    const std::filesystem::path pipe = MakePipe();
-    testing::TTricklingPipeWriter writer(pipe, Bytes(NumberedFile(100, 82, 9328)));
-    ASSERT_TRUE(writer.Opened());
-    try {
-        ReadPattern(pipe, target, board, palette, sink);
-        ADD_FAILURE() << "a pipe fed for many seconds was read to its end";
-    } catch (const TPatternFileError& e) {
-        EXPECT_EQ(e.what(),
-                  "Cannot read file \"" + pipe.string() + "\". Resource temporarily unavailable");
-    }
-    EXPECT_TRUE(writer.Feeding()) << "the reading waited for the writer to stop";
-    EXPECT_FALSE(target.Calls.empty());
 }
 
 // A pipe cannot seek: the surplus of long columns is read and dropped, and nothing after the
@@ -566,32 +489,41 @@ TEST_F(PatternReaderTest, PipeWithMaximaBeyondTheBoardStoresOnlyWhatFits) {
     for (const auto& [maxX, maxY] : maxima) {
         Reset();
         SCOPED_TRACE(::testing::Message() << "MaxX " << maxX << ", MaxY " << maxY);
-        const std::filesystem::path pipe = MakePipe();
         const TRecords records = NumberedFile(maxX, maxY, std::size_t(maxX + 6) * (maxY + 6));
         {
-            TPipeWriter writer(pipe, Bytes(records));
-            EXPECT_NO_THROW(ReadPattern(pipe, target, board, palette, sink));
+            const TPipeWriter writer(folder.Path, Bytes(records));
+            EXPECT_NO_THROW(ReadPattern(writer.Path(), target, board, palette, sink));
         }
         ExpectBoardFrom(records, target.Colours);
-        std::filesystem::remove(pipe);
     }
 }
 
 TEST_F(PatternReaderTest, ReadFailingAmongTheCellsKeepsTheCellsReadBeforeIt) {
-    const std::filesystem::path pipe = MakePipe();
-    const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK); // a writer that never closes
-    ASSERT_GE(writer, 0);
     const TRecords records = NumberedFile(100, 82, 10);
-    const std::string bytes = Bytes(records);
-    ASSERT_EQ(::write(writer, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    const TPipeWriter writer(folder.Path, Bytes(records)); // then silent, never closing
     try {
-        ReadPattern(pipe, target, board, palette, sink);
+        ReadPattern(writer.Path(), target, board, palette, sink);
         ADD_FAILURE() << "a pipe with no more data was read to its end";
     } catch (const TPatternFileError& e) {
-        EXPECT_THAT(e.what(), StartsWith("Cannot read file \"" + pipe.string() + "\". "));
+        EXPECT_THAT(e.what(), StartsWith("Cannot read file \"" + writer.Path().string() + "\". "));
     }
-    ::close(writer);
     ExpectBoardFrom(records, target.Colours);
+}
+
+// A writer that sends a few bytes now and then never falls silent for long, yet the reading
+// has one deadline in all: it fails while the writer is still at it, with the records read
+// before the deadline applied.
+TEST_F(PatternReaderTest, PipeFedSlowlyFailsAtOneDeadlineForTheWholeRead) {
+    const testing::TTricklingPipeWriter writer(folder.Path, Bytes(NumberedFile(100, 82, 9328)));
+    try {
+        ReadPattern(writer.Path(), target, board, palette, sink);
+        ADD_FAILURE() << "a pipe fed for many seconds was read to its end";
+    } catch (const TPatternFileError& e) {
+        EXPECT_EQ(e.what(), "Cannot read file \"" + writer.Path().string() +
+                                "\". Resource temporarily unavailable");
+    }
+    EXPECT_TRUE(writer.Feeding()) << "the reading waited for the writer to stop";
+    EXPECT_FALSE(target.Calls.empty());
 }
 
 } // namespace

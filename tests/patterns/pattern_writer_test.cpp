@@ -2,26 +2,18 @@
 #include "patterns/pattern_error.h"
 #include "patterns/pattern_reader.h"
 #include "patterns/pattern_writer.h"
-#include "tests/support/pattern_test_files.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/patterns/pattern_writer_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <csignal>
-#include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <random>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quorvel {
 namespace {
 
-namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using testing::ReadBytes;
 using testing::ReadRecords;
@@ -29,40 +21,9 @@ using testing::StartHeader;
 using ::testing::StartsWith;
 using testing::TRecords;
 
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream(path) << text;
-}
-
-std::string ReadText(const fs::path& path) {
-    const std::vector<unsigned char> bytes = ReadBytes(path);
-    return {bytes.begin(), bytes.end()};
-}
-
 std::vector<fs::path> EverythingIn(const fs::path& folder) {
     return {fs::recursive_directory_iterator(folder), fs::recursive_directory_iterator()};
 }
-
-mode_t PermissionsOf(const fs::path& path) {
-    struct stat s;
-    EXPECT_EQ(stat(path.c_str(), &s), 0);
-    return s.st_mode & 07777;
-}
-
-class PatternWriterTest : public ::testing::Test {
-protected:
-    // Everything in the scratch folder, so that a temporary file left behind shows.
-    std::vector<std::string> FolderEntries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder.Path))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    TScratchFolder folder;
-    const fs::path file = folder / "board.quorvel";
-    TBoard board;
-};
 
 TEST_F(PatternWriterTest, SavedFileHasTheExactLayout) {
     board.Cells(1, 1) = 1;
@@ -119,54 +80,6 @@ TEST_F(PatternWriterTest, ReplacesAnExistingFileWhole) {
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"board.quorvel"});
 }
 
-// A pipe (like a device) takes the bytes where it stands; a work file renamed over it would
-// put a plain file in place of the node.
-TEST_F(PatternWriterTest, NamedPipeIsWrittenInPlaceAndNeverReplaced) {
-    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    board.Cells(1, 1) = 5;
-    WritePattern(file, TPatternSettings{}, board);
-    std::vector<unsigned char> got(40000);
-    const ssize_t n = ::read(reader, got.data(), got.size());
-    ::close(reader);
-    ASSERT_EQ(n, 37376);
-    EXPECT_EQ(got[2200], 5);
-
-    // Nobody reads it now: the save fails at once instead of waiting.
-    EXPECT_THAT([&] { WritePattern(file, TPatternSettings{}, board); },
-                ::testing::ThrowsMessage<TPatternFileError>(
-                    StartsWith("Cannot create file \"" + file.string() + "\". ")));
-    struct stat s;
-    ASSERT_EQ(::stat(file.c_str(), &s), 0);
-    EXPECT_TRUE(S_ISFIFO(s.st_mode));
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"board.quorvel"});
-}
-
-TEST_F(PatternWriterTest, KeepsThePermissionsOfTheFileItReplaces) {
-    WriteText(file, "old");
-    fs::permissions(file, fs::perms(0604));
-    WritePattern(file, TPatternSettings{}, board);
-    EXPECT_EQ(PermissionsOf(file), 0604u);
-
-    // A new file gets what creating it gets, not the temporary file's owner-only bits.
-    const mode_t oldMask = umask(027);
-    const fs::path fresh = folder / "fresh.quorvel";
-    WritePattern(fresh, TPatternSettings{}, board);
-    umask(oldMask);
-    EXPECT_EQ(PermissionsOf(fresh), 0640u);
-}
-
-TEST_F(PatternWriterTest, SavingThroughALinkReplacesTheLinkedFile) {
-    const fs::path real = folder / "real.quorvel";
-    WriteText(real, "old");
-    fs::create_symlink("real.quorvel", file);
-    board.Cells(3, 4) = 9;
-    WritePattern(file, TPatternSettings{}, board);
-    EXPECT_TRUE(fs::is_symlink(file));
-    EXPECT_EQ(ReadRecords(real)[16 + 8 * 88 + 9], 9);
-}
-
 TEST_F(PatternWriterTest, SavesUnderTheLongestNameTheFolderTakes) {
     const fs::path longest = folder / (std::string(255 - 8, 'n') + ".quorvel");
     WritePattern(longest, TPatternSettings{}, board);
@@ -174,19 +87,24 @@ TEST_F(PatternWriterTest, SavesUnderTheLongestNameTheFolderTakes) {
     EXPECT_EQ(FolderEntries().size(), 1u);
 }
 
-// Replacing by rename needs only the folder's permission; a file the user may not write keeps
-// its content all the same. Root may write anything, so there is nothing to show as root.
-TEST_F(PatternWriterTest, FileTheUserMayNotWriteIsRefused) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
-    WriteText(file, "old");
-    fs::permissions(file, fs::perms(0444));
-    try {
-        WritePattern(file, TPatternSettings{}, board);
-        ADD_FAILURE() << "a read-only file was replaced";
-    } catch (const TPatternFileError& e) {
-        EXPECT_THAT(e.what(), StartsWith("Cannot create file \"" + file.string() + "\". "));
-    }
-    EXPECT_EQ(ReadText(file), "old");
+// Names in any script are the names the files get, and messages show them as they were given.
+TEST_F(PatternWriterTest, NamesInAnyScriptAreSavedReadAndReported) {
+    const fs::path named = folder / fs::path(u8"Планер і блок.quorvel");
+    board.Cells(2, 3) = 4;
+    WritePattern(named, TPatternSettings{}, board);
+    ASSERT_EQ(FolderEntries().size(), 1u);
+    EXPECT_EQ(Utf8(fs::directory_iterator(folder.Path)->path().filename()),
+              "Планер і блок.quorvel");
+    TBoard loaded;
+    TMemoryPatternTarget target;
+    TDiscardingSink sink;
+    ReadPattern(named, target, loaded, StartAgePalette(), sink);
+    EXPECT_EQ(loaded.Cells(2, 3), 4);
+
+    const fs::path missing = folder / fs::path(u8"Немає") / fs::path(u8"файл.quorvel");
+    EXPECT_THAT([&] { WritePattern(missing, TPatternSettings{}, board); },
+                ::testing::ThrowsMessage<TPatternFileError>(
+                    HasSubstr("file \"" + Utf8(missing) + "\". No such file or directory")));
 }
 
 // Root ignores permission bits, so each case fails for a reason that holds for everybody.
@@ -232,39 +150,6 @@ TEST_F(PatternWriterTest, FailedSaveLeavesWhatWasThereAndNoTemporaryFile) {
                 EXPECT_EQ(ReadText(p), "keep") << p;
             }
     }
-}
-
-// The file size limit stops the write part of the way through, as a full disk would.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &Old);
-        OldHandler = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of killing us
-        const rlimit limit{bytes, Old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &Old);
-        std::signal(SIGXFSZ, OldHandler);
-    }
-
-private:
-    rlimit Old{};
-    void (*OldHandler)(int) = nullptr;
-};
-
-TEST_F(PatternWriterTest, WriteFailingHalfwayKeepsTheOldFile) {
-    const std::string old(20000, 'o');
-    WriteText(file, old);
-    try {
-        const TFileSizeLimit limit(1000);
-        WritePattern(file, TPatternSettings{}, board);
-        ADD_FAILURE() << "the save succeeded";
-    } catch (const TPatternFileError& e) {
-        EXPECT_THAT(e.what(), StartsWith("Cannot write file \"" + file.string() + "\". "));
-    }
-    EXPECT_EQ(ReadText(file), old);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"board.quorvel"});
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // range. Each ends with exactly the documented effect on the window, in the error box or
 // silently, and quickly: only the records the header asks for are read.
 
-#include "tests/support/trickling_pipe_writer.h"
+#include "tests/support/test_pipes.h"
 #include "tests/ui/faults/faults_fixture.h"
 
 #include <fcntl.h>
@@ -230,14 +230,12 @@ class OpenFromPipeTest : public TFaultsFixture {};
 // came before the deadline stays applied, as with any read that fails part of the way.
 TEST_F(OpenFromPipeTest, PipeFedSlowlyEndsInTheErrorBoxAtTheDeadline) {
     OpenWindow();
-    const fs::path pipe = Folder() / "pipe";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     TRecords records = TestHeader();
     records.resize(SavedRecordCount, 1);
     std::string bytes;
     for (const std::int32_t v : records) bytes += LittleEndian(v);
-    TTricklingPipeWriter writer(pipe, bytes);
-    ASSERT_TRUE(writer.Opened());
+    const TTricklingPipeWriter writer(Folder(), bytes);
+    const fs::path pipe = writer.Path();
 
     Form->OpenDialog1->SetAnswerer(Answer(pipe, nullptr));
     Form->SpeedButton1->Click();

@@ -1,0 +1,171 @@
+#include "tests/support/test_pipes.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace quorvel::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A new FIFO in `folder`, named like a pattern file.
+fs::path MakeFifo(const fs::path& folder) {
+    for (int n = 1;; ++n) {
+        const fs::path pipe = folder / ("pipe" + std::to_string(n) + ".quorvel");
+        if (::mkfifo(pipe.c_str(), 0600) == 0) return pipe;
+        if (errno != EEXIST) {
+            ADD_FAILURE() << "cannot make a FIFO in " << folder;
+            return pipe;
+        }
+    }
+}
+
+} // namespace
+
+struct TPipeWriter::TState {
+    fs::path Path;
+    std::string Bytes;
+    int Fd = -1;
+    std::atomic<bool> Done = false;
+    std::thread Thread;
+
+    void Write(std::size_t pauseAt) {
+        std::size_t written = 0;
+        bool paused = false;
+        while (written < Bytes.size() && !Done) {
+            if (!paused && written == pauseAt) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                paused = true;
+            }
+            const std::size_t end = paused ? Bytes.size() : std::min(pauseAt, Bytes.size());
+            const ssize_t n = ::write(Fd, Bytes.data() + written, end - written);
+            if (n > 0) {
+                written += std::size_t(n);
+            } else {
+                pollfd room{Fd, POLLOUT, 0};
+                ::poll(&room, 1, 10);
+            }
+        }
+    }
+};
+
+// Opened for reading and writing, the FIFO has a writer before any reader comes.
+TPipeWriter::TPipeWriter(const fs::path& folder, std::string bytes, std::size_t pauseAt)
+    : state_(std::make_unique<TState>()) {
+    state_->Path = MakeFifo(folder);
+    state_->Bytes = std::move(bytes);
+    state_->Fd = ::open(state_->Path.c_str(), O_RDWR | O_NONBLOCK);
+    EXPECT_GE(state_->Fd, 0);
+    state_->Thread = std::thread([state = state_.get(), pauseAt] { state->Write(pauseAt); });
+}
+
+TPipeWriter::~TPipeWriter() {
+    state_->Done = true;
+    state_->Thread.join();
+    ::close(state_->Fd);
+    fs::remove(state_->Path);
+}
+
+const fs::path& TPipeWriter::Path() const {
+    return state_->Path;
+}
+
+struct TTricklingPipeWriter::TState {
+    fs::path Path;
+    std::string Bytes;
+    int Fd = -1;
+    std::atomic<bool> Stop = false, Feeding = true;
+    std::thread Thread;
+
+    void Feed() {
+        const auto end = std::chrono::steady_clock::now() + FeedsFor;
+        for (std::size_t at = 0;
+             at < Bytes.size() && !Stop && std::chrono::steady_clock::now() < end; at += 4) {
+            if (::write(Fd, Bytes.data() + at, std::min<std::size_t>(4, Bytes.size() - at)) < 0)
+                break;
+            std::this_thread::sleep_for(Pause);
+        }
+        Feeding = false;
+    }
+};
+
+TTricklingPipeWriter::TTricklingPipeWriter(const fs::path& folder, std::string bytes)
+    : state_(std::make_unique<TState>()) {
+    state_->Path = MakeFifo(folder);
+    state_->Bytes = std::move(bytes);
+    state_->Fd = ::open(state_->Path.c_str(), O_RDWR | O_NONBLOCK);
+    EXPECT_GE(state_->Fd, 0);
+    state_->Thread = std::thread([state = state_.get()] { state->Feed(); });
+}
+
+TTricklingPipeWriter::~TTricklingPipeWriter() {
+    state_->Stop = true;
+    state_->Thread.join();
+    ::close(state_->Fd);
+    fs::remove(state_->Path);
+}
+
+const fs::path& TTricklingPipeWriter::Path() const {
+    return state_->Path;
+}
+
+bool TTricklingPipeWriter::Feeding() const {
+    return state_->Feeding;
+}
+
+// The read end is open from the start, so a writer that opens without waiting finds a reader.
+// A FIFO holds far more than one saved board, so no thread is needed to take it.
+struct TPipeReader::TState {
+    fs::path Path;
+    int Fd = -1;
+};
+
+TPipeReader::TPipeReader(const fs::path& folder) : state_(std::make_unique<TState>()) {
+    state_->Path = MakeFifo(folder);
+    state_->Fd = ::open(state_->Path.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_GE(state_->Fd, 0);
+}
+
+TPipeReader::~TPipeReader() {
+    ::close(state_->Fd);
+    fs::remove(state_->Path);
+}
+
+const fs::path& TPipeReader::Path() const {
+    return state_->Path;
+}
+
+std::string TPipeReader::Received() {
+    std::string received;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(state_->Fd, chunk, sizeof chunk)) > 0;)
+        received.append(chunk, std::size_t(n));
+    return received;
+}
+
+struct TSilentPipe::TState {
+    fs::path Path;
+};
+
+TSilentPipe::TSilentPipe(const fs::path& folder) : state_(std::make_unique<TState>()) {
+    state_->Path = MakeFifo(folder);
+}
+
+TSilentPipe::~TSilentPipe() {
+    fs::remove(state_->Path);
+}
+
+const fs::path& TSilentPipe::Path() const {
+    return state_->Path;
+}
+
+} // namespace quorvel::testing
