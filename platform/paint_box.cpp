@@ -4,6 +4,7 @@
 #include "platform/panel.h"
 
 #include <QContextMenuEvent>
+#include <QExposeEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -27,6 +28,16 @@ TMouseEvent ToMouseEvent(const QMouseEvent& e, Qt::MouseButton button) {
             keys.testFlag(Qt::ShiftModifier),
             keys.testFlag(Qt::ControlModifier),
             keys.testFlag(Qt::AltModifier)};
+}
+
+// The part of the window an expose asks for, in the window's coordinates. Qt marks the accessor
+// deprecated in favour of paint events, which the widgets' backing store never sends on an
+// expose; the region is still what the platform reported.
+QRegion ExposedRegion(const QExposeEvent& expose) {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return expose.region();
+    QT_WARNING_POP
 }
 
 } // namespace
@@ -84,11 +95,16 @@ void TPaintBox::showEvent(QShowEvent*) {
     RequestPaintEvent();
 }
 
-// An expose is the platform's request to paint what it lost; one that leaves the window
-// unexposed asks for nothing. Update requests, which follow every Flush, are no exposes.
+// An expose is the platform's request to paint what it lost. It asks for the picture when what
+// was lost reaches the box, or when the platform does not say what was lost; another window
+// uncovering the column beside the board, or one that leaves the window unexposed, asks for
+// nothing. Update requests, which follow every Flush, are no exposes.
 bool TPaintBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed())
-        RequestPaintEvent();
+    if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
+        const QRegion lost = ExposedRegion(static_cast<const QExposeEvent&>(*event));
+        if (lost.isEmpty() || lost.intersects(QRect(mapTo(window(), QPoint()), size())))
+            RequestPaintEvent();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

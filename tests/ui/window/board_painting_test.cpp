@@ -11,6 +11,7 @@
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 
+#include <QApplication>
 #include <QExposeEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -296,6 +297,36 @@ const TPlatformPaintCase PlatformPaintCases[] = {
          QCoreApplication::sendEvent(f.windowHandle(), &expose);
      },
      true},
+    {"ExposedWithoutARegion",
+     [](TForm1& f) {
+         QExposeEvent expose{QRegion()};
+         QCoreApplication::sendEvent(f.windowHandle(), &expose);
+     },
+     true},
+    // Another window shrinking beside the board uncovers strips of the column, one pixel wide;
+    // the same strip over the board's last pixel column reaches the board.
+    {"ExposedBesideTheBoard",
+     [](TForm1& f) {
+         const QPoint box = f.PaintBox1->mapTo(&f, QPoint());
+         QExposeEvent expose(QRegion(box.x() + f.PaintBox1->width(), 0, 1, f.height()));
+         QCoreApplication::sendEvent(f.windowHandle(), &expose);
+     },
+     false},
+    {"ExposedAtTheBoardsEdge",
+     [](TForm1& f) {
+         const QPoint box = f.PaintBox1->mapTo(&f, QPoint());
+         QExposeEvent expose(QRegion(box.x() + f.PaintBox1->width() - 1, box.y(), 1, 1));
+         QCoreApplication::sendEvent(f.windowHandle(), &expose);
+     },
+     true},
+    {"FocusGoneToAnotherWindow",
+     [](TForm1&) {
+         QWidget other;
+         other.show();
+         QApplication::setActiveWindow(&other);
+         QCoreApplication::processEvents();
+     },
+     false},
     {"OrdinaryPaint", [](TForm1& f) { f.PaintBox1->repaint(); }, false},
     {"UpdateRequest",
      [](TForm1& f) {
