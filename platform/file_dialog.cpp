@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTreeView>
 
 #include <unistd.h>
 
@@ -17,6 +21,60 @@ QString StartFolder() {
     // folder.
     if (::access(QFile::encodeName(current).constData(), W_OK) == 0) return current;
     return QDir::homePath();
+}
+
+// Qt's dialog reads a typed name with a quote in it as a list of names ("a" "b" gives a and b)
+// and one that starts with ~name as a path in that user's home folder. These dialogs take one
+// file, and the name a user types is the name meant, quotes and all; "~" and "~/..." still lead
+// to the home folder, as they do in every file dialog of the desktop.
+bool QtReadsOtherwise(const QString& typed) {
+    return typed.contains(QLatin1Char('"')) ||
+           (typed.startsWith(QLatin1Char('~')) && typed != QLatin1String("~") &&
+            !typed.startsWith(QLatin1String("~/")));
+}
+
+class TLiteralNameDialog : public QFileDialog {
+public:
+    explicit TLiteralNameDialog(QWidget* parent) : QFileDialog(parent) {}
+
+    QString Chosen() const { return literal_ ? *literal_ : selectedFiles().value(0); }
+
+    void accept() override {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit || !QtReadsOtherwise(edit->text())) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString path = directory().absoluteFilePath(edit->text());
+        const QFileInfo chosen(path);
+        if (chosen.isDir()) {
+            setDirectory(path);
+            edit->clear();
+            return;
+        }
+        if (fileMode() == ExistingFile && !chosen.exists()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("%1\nFile not found.\nPlease verify the correct file name "
+                                    "was given.")
+                                     .arg(chosen.fileName()));
+            return;
+        }
+        literal_ = path;
+        QDialog::accept();
+    }
+
+private:
+    std::optional<QString> literal_;
+};
+
+// The columns beside the names take the width their texts need, in whatever language, and the
+// names the rest.
+void FitColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view) return;
+    QHeaderView* header = view->header();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 } // namespace
@@ -41,8 +99,9 @@ bool TFileDialog::Execute(QWidget* parent) {
 }
 
 std::optional<QString> TFileDialog::AskUser(QWidget* parent) {
-    QFileDialog dialog(parent);
+    TLiteralNameDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    FitColumns(dialog);
     dialog.setSizeGripEnabled(true);
     if (kind_ == TFileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -62,10 +121,10 @@ std::optional<QString> TFileDialog::AskUser(QWidget* parent) {
         dialog.selectFile(fileName_);
     }
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.Chosen().isEmpty()) return std::nullopt;
     if (const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter()); chosen >= 0)
         filterIndex_ = int(chosen) + 1;
-    return dialog.selectedFiles().constFirst();
+    return dialog.Chosen();
 }
 
 } // namespace quorvel

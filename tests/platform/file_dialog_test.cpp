@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace quorvel {
@@ -111,6 +113,75 @@ TEST(FileDialog, OpensInTheWorkingFolderOrAtHomeWhenNothingCanBeSavedThere) {
     }
     QDir::setCurrent(before);
     if (!immutable) GTEST_SKIP() << "this file system has no immutable folders";
+}
+
+// What a user types into the name field and presses Enter on is the file chosen: quotes do not
+// make a list of names (Qt's dialog saved `my "best" pattern` as "best"), nor does ~ lead into
+// another user's home. Only "~/" means the home folder, as everywhere on the desktop.
+TEST(FileDialog, TheNameTypedIsTheNameChosen) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    for (const char* name : {"best", "q", "sub/best"})
+        ASSERT_TRUE(QFile(dir.filePath(QString::fromUtf8(name))).open(QIODevice::WriteOnly));
+    struct TCase {
+        const char* Typed;
+        QString Chosen;
+    };
+    const TCase cases[] = {
+        {"my \"best\" pattern", dir.filePath(QStringLiteral("my \"best\" pattern"))},
+        {"\"q\"", dir.filePath(QStringLiteral("\"q\""))},
+        {"sub/\"best\"", dir.filePath(QStringLiteral("sub/\"best\""))},
+        {"~root", dir.filePath(QStringLiteral("~root"))},
+        {"~draft \"2\"", dir.filePath(QStringLiteral("~draft \"2\""))},
+        {"a*b?[c]", dir.filePath(QStringLiteral("a*b?[c]"))},
+        {" leading and trailing ", dir.filePath(QStringLiteral(" leading and trailing "))},
+        {"~/board", QDir::home().filePath(QStringLiteral("board"))},
+    };
+    for (const TCase& c : cases) {
+        for (TFileDialogKind kind : {TFileDialogKind::Save, TFileDialogKind::Open}) {
+            const bool open = kind == TFileDialogKind::Open;
+            if (open && !QFileInfo::exists(c.Chosen)) continue; // opening wants an existing file
+            TFileDialog dialog(kind);
+            dialog.SetFileName(dir.filePath(QStringLiteral("x")));
+            WhenDialogOpens([&c](QFileDialog& d) {
+                auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(edit, nullptr);
+                // As a user types: into the field with the focus, which keeps the text when the
+                // dialog selects the files the text names in its list.
+                QApplication::setActiveWindow(&d);
+                edit->setFocus();
+                ASSERT_TRUE(edit->hasFocus());
+                edit->setText(QString::fromUtf8(c.Typed));
+                QTest::keyClick(edit, Qt::Key_Return);
+                if (d.isVisible()) d.reject();
+            });
+            EXPECT_TRUE(dialog.Execute(nullptr)) << c.Typed << (open ? " to open" : " to save");
+            EXPECT_EQ(dialog.FileName(), c.Chosen) << c.Typed << (open ? " to open" : " to save");
+        }
+    }
+}
+
+// A quoted name of an existing file opens that file; a name of a folder, quoted or not, goes
+// into it and chooses nothing yet.
+TEST(FileDialog, AQuotedNameOfAFolderGoesIntoIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("my \"old\" boards"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    TSaveDialog save;
+    save.SetFileName(dir.filePath(QStringLiteral("x")));
+    QString shown;
+    WhenDialogOpens([&shown](QFileDialog& d) {
+        auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QStringLiteral("my \"old\" boards"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        shown = d.directory().absolutePath();
+        d.reject();
+    });
+    EXPECT_FALSE(save.Execute(nullptr));
+    EXPECT_EQ(shown, folder);
 }
 
 } // namespace
