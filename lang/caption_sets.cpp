@@ -4,6 +4,7 @@ namespace quorvel {
 
 const TCaptionSet EnglishCaptions{.Code = "en",
                                   .ButtonCaption = "EN",
+                                  .IsoCode = "en",
                                   .Label3Left = 117,
                                   .Texts = {
                                       "Main",              // TabSheet1
@@ -57,6 +58,7 @@ const TCaptionSet EnglishCaptions{.Code = "en",
 
 const TCaptionSet UkrainianCaptions{.Code = "ua",
                                     .ButtonCaption = "UA",
+                                    .IsoCode = "uk",
                                     .Label3Left = 99,
                                     .Texts = {
                                         "Головні",               // TabSheet1
@@ -110,6 +112,7 @@ const TCaptionSet UkrainianCaptions{.Code = "ua",
 
 const TCaptionSet RussianCaptions{.Code = "ru",
                                   .ButtonCaption = "RU",
+                                  .IsoCode = "ru",
                                   .Label3Left = 89,
                                   .Texts = {
                                       "Главные",             // TabSheet1

@@ -24,6 +24,7 @@ inline constexpr std::size_t CaptionRowCount = static_cast<std::size_t>(TCaption
 struct TCaptionSet {
     const char* Code;          // "en", "ua" or "ru": the LanguageCode this set leaves behind
     const char* ButtonCaption; // shown on the language button while the set is active
+    const char* IsoCode;       // ISO 639 code of the language, for the toolkit's own texts
     int Label3Left;
     std::array<const char*, CaptionRowCount> Texts;
 

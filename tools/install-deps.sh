@@ -9,7 +9,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-  fonts-liberation fonts-comic-neue
+  fonts-liberation fonts-comic-neue qt6-translations-l10n
   xvfb xauth xfonts-base
   "$@"
 )

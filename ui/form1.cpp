@@ -12,6 +12,7 @@
 #include "platform/paint_box.h"
 #include "platform/speed_button.h"
 #include "platform/timer.h"
+#include "platform/toolkit_translation.h"
 #include "platform/track_bar.h"
 #include "platform/window_frame.h"
 

@@ -58,6 +58,7 @@ class TPanel;
 class TSaveDialog;
 class TSpeedButton;
 class TStatusBar;
+class TToolkitTranslation;
 class TTimer;
 class TTrackBar;
 class TWindowFrame;
@@ -341,6 +342,7 @@ private:
     TForm2* aboutEnglish_ = nullptr;
     TForm3* aboutUkrainian_ = nullptr;
     TWindowFrame* windowFrame_ = nullptr;
+    std::unique_ptr<TToolkitTranslation> toolkitTexts_; // Qt's own texts in the language
     std::optional<QSize> outerSize_; // the outer size asked for, kept while the frame may change
 };
 

@@ -8,6 +8,7 @@
 #include "platform/color_box.h"
 #include "platform/file_dialog.h"
 #include "platform/fonts.h"
+#include "platform/menu_bar_style.h"
 #include "platform/menu_item.h"
 #include "platform/paint_box.h"
 #include "platform/panel.h"
@@ -15,6 +16,7 @@
 #include "platform/speed_button.h"
 #include "platform/status_bar.h"
 #include "platform/timer.h"
+#include "platform/toolkit_translation.h"
 #include "platform/track_bar.h"
 #include "platform/window_frame.h"
 
@@ -103,8 +105,10 @@ void TForm1::BuildControls() {
     setAutoFillBackground(true);
 
     windowFrame_ = new TWindowFrame(this);
+    toolkitTexts_ = std::make_unique<TToolkitTranslation>();
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setNativeMenuBar(false);
+    ShowMenuBarKeyboardMode(MainMenu1);
     ClientArea = new QWidget(this);
 
     StatusBar1 = new TStatusBar(ClientArea);

@@ -8,6 +8,7 @@
 #include "platform/check_box.h"
 #include "platform/menu_item.h"
 #include "platform/speed_button.h"
+#include "platform/toolkit_translation.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -29,6 +30,7 @@ void TForm1::SpeedButton11Click() {
     if (!set) return;
     SpeedButton11->setText(QString::fromUtf8(set->ButtonCaption));
     LanguageCode = set->Code;
+    toolkitTexts_->Use(QString::fromLatin1(set->IsoCode));
 
     for (std::size_t i = 0; i < CaptionRowCount; ++i) {
         const auto row = static_cast<TCaptionRow>(i);

@@ -4,13 +4,19 @@
 #include "tests/support/commands_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -217,6 +223,45 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).Name) + "_From" +
                LanguageNames[std::get<1>(info.param)];
     });
+
+// Qt's own texts, the file dialogs' and the text controls' menus, speak the interface's
+// language and follow every switch; the system's locale (German here) has no say.
+TEST_F(LanguageTest, ToolkitTextsFollowTheInterfaceLanguageNotTheLocale) {
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::German));
+    OpenWindow();
+    Form->SaveDialog1->SetAnswerer({}); // the real dialog
+    const auto saveDialogTitle = [this] {
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            dialog->reject();
+        });
+        QTest::mouseClick(Form->SpeedButton2, Qt::LeftButton);
+        return title;
+    };
+    const auto copyItem = [this] {
+        const std::unique_ptr<QMenu> menu(Form->Memo2->createStandardContextMenu());
+        const auto* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+        return copy ? copy->text().section(QLatin1Char('\t'), 0, 0) : QString();
+    };
+    struct TExpected {
+        const char* Code;
+        const char* Title;
+        const char* Copy;
+    };
+    for (const TExpected& e : {TExpected{"ua", "Зберегти як", "&Копіювати"},
+                               TExpected{"ru", "Сохранить как", "&Копировать"},
+                               TExpected{"en", "Save As", "&Copy"},
+                               TExpected{"ua", "Зберегти як", "&Копіювати"}}) {
+        while (Form->LanguageCode != e.Code) ClickLanguageButton();
+        EXPECT_EQ(saveDialogTitle(), QString::fromUtf8(e.Title)) << e.Code;
+        EXPECT_EQ(copyItem(), QString::fromUtf8(e.Copy)) << e.Code;
+    }
+    QLocale::setDefault(locale);
+}
 
 } // namespace
 } // namespace quorvel::testing

@@ -74,6 +74,41 @@ TEST_P(MenuBarKeyTest, WhileAMenuIsOpenBelongsToTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Keys, MenuBarKeyTest, ::testing::ValuesIn(MenuKeys),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// How much of a title's place on the menu bar is drawn in the highlight colour, from 0 to 1.
+double HighlightedPart(QMenuBar& bar, QAction* title) {
+    const QImage picture = bar.grab().toImage();
+    const QRect place = bar.actionGeometry(title);
+    const QRgb highlight = bar.palette().color(QPalette::Highlight).rgb();
+    int lit = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x) lit += picture.pixel(x, y) == highlight;
+    return double(lit) / (place.width() * place.height());
+}
+
+// The menu bar shows that it has the keyboard as the platform does: its first title highlighted,
+// whatever the language (only the English titles carry underlined letters to show otherwise).
+TEST_F(MenuBarKeysTest, ATapOfAltHighlightsTheFirstTitleInEveryLanguage) {
+    OpenWindow();
+    for (const char* code : {"ua", "ru", "en"}) {
+        while (Form->LanguageCode != code) Form->SpeedButton11Click();
+        QMenuBar& bar = *Form->MainMenu1;
+        ASSERT_EQ(HighlightedPart(bar, bar.actions().at(0)), 0.0) << code;
+
+        TapAlt();
+        ASSERT_TRUE(MenuBarHasKeyboard()) << code;
+        EXPECT_GT(HighlightedPart(bar, bar.actions().at(0)), 0.5) << code;
+        EXPECT_EQ(HighlightedPart(bar, bar.actions().at(1)), 0.0) << code;
+
+        Press(Qt::Key_Right);
+        EXPECT_EQ(HighlightedPart(bar, bar.actions().at(0)), 0.0) << code;
+        EXPECT_GT(HighlightedPart(bar, bar.actions().at(1)), 0.5) << code;
+
+        Press(Qt::Key_Escape);
+        ASSERT_FALSE(MenuBarHasKeyboard()) << code;
+        EXPECT_EQ(HighlightedPart(bar, bar.actions().at(1)), 0.0) << code;
+    }
+}
+
 TEST_F(MenuBarKeysTest, EscLeavesTheMenuBarAndTheNextEscExits) {
     OpenWindow();
     Focus(Form->CheckBox1);
