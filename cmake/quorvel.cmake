@@ -16,13 +16,15 @@ function(quorvel_add_library name)
   quorvel_warnings(${name})
 endfunction()
 
-# quorvel_add_test(name SOURCES ... DEPENDS ... [QT])
+# quorvel_add_test(name SOURCES ... DEPENDS ... [QT] [X11])
 # QT tests run on Qt's offscreen platform so they need no display. Their QTest pointer events
 # enter through the window, as the window system delivers a user's: they reach the widget under
 # the pointer by Qt's own routing (grabs, pop-ups, double clicks), and a move without buttons is
 # not dropped when the pointer was already there. Every source of a test agrees on that.
+# X11 tests run on a real X server of their own (Xvfb, 1024x768), for what only one shows:
+# windows covering each other, the toolkit's drag and drop.
 function(quorvel_add_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;X11" "" "SOURCES;DEPENDS" ${ARGN})
   find_package(GTest REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
@@ -31,9 +33,17 @@ function(quorvel_add_test name)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   quorvel_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_X11)
+    add_test(NAME ${name}
+      COMMAND xvfb-run -a -s "-screen 0 1024x768x24" $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 120)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   if(ARG_QT)
     target_compile_definitions(${name} PRIVATE QTEST_QPA_MOUSE_HANDLING)
+  endif()
+  if(ARG_QT AND NOT ARG_X11)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()

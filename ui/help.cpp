@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/paint_box.h"
 #include "platform/panel.h"
+#include "platform/text_drag.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 
@@ -36,6 +37,8 @@ void TForm1::BuildHelpPages() {
         memo->setPlainText(HelpPageText(language));
         memo->setReadOnly(readOnly);
         memo->setToolTip(HelpPageHint(language));
+        // A press and release on the text closes the page, and only typing changes the text.
+        SwitchOffTextDrag(memo);
         return memo;
     };
     Memo1 = page(THelpPage::Ukrainian, true, true);
