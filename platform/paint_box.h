@@ -6,7 +6,8 @@
 // with the panel's colour, run the OnPaint handler, show the whole image. It is requested by
 // RequestPaintEvent and whenever the platform asks for the picture again: each showing (the
 // first, again after hiding, after a restore from minimised), each expose of the window that
-// reaches the box, a resize and a change of the panel's colour. The paint that follows a Flush only copies.
+// reaches the box, a resize and a change of the panel's colour. The paint that follows a Flush
+// only copies.
 
 #include <QImage>
 #include <QPointer>

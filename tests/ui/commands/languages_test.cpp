@@ -252,10 +252,10 @@ TEST_F(LanguageTest, ToolkitTextsFollowTheInterfaceLanguageNotTheLocale) {
         const char* Title;
         const char* Copy;
     };
-    for (const TExpected& e : {TExpected{"ua", "Зберегти як", "&Копіювати"},
-                               TExpected{"ru", "Сохранить как", "&Копировать"},
-                               TExpected{"en", "Save As", "&Copy"},
-                               TExpected{"ua", "Зберегти як", "&Копіювати"}}) {
+    for (const TExpected& e :
+         {TExpected{"ua", "Зберегти як", "&Копіювати"},
+          TExpected{"ru", "Сохранить как", "&Копировать"}, TExpected{"en", "Save As", "&Copy"},
+          TExpected{"ua", "Зберегти як", "&Копіювати"}}) {
         while (Form->LanguageCode != e.Code) ClickLanguageButton();
         EXPECT_EQ(saveDialogTitle(), QString::fromUtf8(e.Title)) << e.Code;
         EXPECT_EQ(copyItem(), QString::fromUtf8(e.Copy)) << e.Code;

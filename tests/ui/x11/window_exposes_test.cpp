@@ -46,9 +46,7 @@ protected:
         Settle();
     }
 
-    QPoint OnScreen(QWidget* widget) const {
-        return widget->mapToGlobal(widget->rect().center());
-    }
+    QPoint OnScreen(QWidget* widget) const { return widget->mapToGlobal(widget->rect().center()); }
 };
 
 TEST_F(WindowExposesTest, AWindowClosingBesideTheBoardKeepsItsPicture) {
