@@ -7,7 +7,7 @@ WERROR     ?= $(if $(CI),ON,OFF)
 CONFIGURE = cmake -S . -G Ninja -DQUORVEL_WERROR=$(WERROR)
 
 .PHONY: all deps build test run bench test-asan screenshot clean clang-deps test-clang fuzz \
-        check-format help package check-install test-wm soak bench-compare
+        check-format help package test-package check-install test-wm soak bench-compare
 
 all: build
 
@@ -105,9 +105,22 @@ screenshot: build
 help:
 	bash tools/build-help.sh help $(BUILD)/help
 
+# CPack reads the programs' libraries with `file` and turns them into Depends with dpkg-shlibdeps
+# (dpkg-dev); it fails, and leaves no .deb, when a library the programs need is not in Depends.
 package: build help
+	@bash tools/install-deps.sh file dpkg-dev
+	rm -f $(BUILD)/quorvel_*.deb
 	cd $(BUILD) && cpack
 	@ls $(BUILD)/quorvel_*.deb
+
+# The .deb as a new user meets it: `make package` in a fresh Debian 12 root holding only make
+# and git, lintian, then the package installed in a second fresh root and both programs started.
+# Tests the committed tree (HEAD); as root. The pristine root is kept in PACKAGE_TEST_CACHE.
+PACKAGE_TEST_CACHE ?= /var/cache/quorvel-package-test
+
+test-package:
+	@bash tools/install-deps.sh debootstrap lintian
+	QUORVEL_ROOT_CACHE=$(PACKAGE_TEST_CACHE) bash packaging/debian/test-package.sh $(JOBS)
 
 check-install: build
 	bash tools/validate-install.sh $(BUILD)

@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   fonts-liberation fonts-comic-neue qt6-translations-l10n
   xvfb xauth xfonts-base
+  dpkg-dev
   "$@"
 )
 
