@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     RegisterFontSubstitutes();
     SetOnTimeWakeUps();
 
-    TForm1 form1({PrimaryScreenWidth(), &errorBox, &OpenWithDesktop});
+    TForm1 form1({PrimaryScreenWidth(), &errorBox, &OpenWithDesktop,
+                  QCoreApplication::applicationDirPath()});
     errorBox.SetParent(&form1);
     TForm2 form2(&OpenWithDesktop, errorBox);
     TForm3 form3(&OpenWithDesktop, errorBox);

@@ -3,7 +3,6 @@
 // URL from parts they fix themselves (a file name, a host, an address), so no text of theirs is
 // ever parsed as a command line, and the result is ignored.
 
-#include <QString>
 #include <QUrl>
 
 #include <functional>
@@ -12,10 +11,6 @@ namespace quorvel {
 
 // What the window calls; tests put a recorder in its place.
 using TShellOpen = std::function<void(const QUrl& target)>;
-
-// A file of the current working directory as a file URL of its absolute path: whatever the
-// folder's name holds (spaces, quotes, ';', '$', '%') stays part of the path.
-QUrl FileInCurrentFolder(const QString& fileName);
 
 void OpenWithDesktop(const QUrl& target);
 

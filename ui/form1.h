@@ -69,6 +69,7 @@ struct TFormEnvironment {
     int ScreenWidth = 0;         // width of the primary screen in pixels
     TErrorBox* Errors = nullptr; // the application's standard error box
     TShellOpen ShellOpen;        // the desktop's "open" verb for files and links
+    QString ProgramFolder = {};  // the executable's folder, beside which the help is installed
 };
 
 class TForm1 : public QWidget {

@@ -7,12 +7,14 @@
 #include "platform/area_click.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
+#include "platform/help_file.h"
 #include "platform/paint_box.h"
 #include "platform/panel.h"
 #include "platform/text_drag.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 
+#include <QDir>
 #include <QPlainTextEdit>
 
 namespace quorvel {
@@ -95,9 +97,10 @@ void TForm1::Memo3Click() {
     PaintBox1->RequestPaintEvent();
 }
 
-// The help file of the working directory; whether it opens is the desktop's business.
+// The help file of the working directory, else the installed one; whether it opens is the
+// desktop's business.
 void TForm1::Contents1Click() {
-    environment_.ShellOpen(FileInCurrentFolder(QStringLiteral("Quorvel.chm")));
+    environment_.ShellOpen(HelpFileUrl(QDir::currentPath(), environment_.ProgramFolder));
 }
 
 void TForm1::About1Click() {

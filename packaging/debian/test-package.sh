@@ -35,7 +35,7 @@ if [ ! -f "$pristine" ]; then
   trap 'rm -rf --one-file-system "$staging"' EXIT
   debootstrap --variant=minbase --include="$include" "$suite" "$staging" "$mirror" >"$staging.log" 2>&1 ||
     fail "debootstrap failed; its log is $staging.log"
-  tar -C "$staging" -cf "$pristine.partial" .
+  tar --numeric-owner -C "$staging" -cf "$pristine.partial" .
   mv "$pristine.partial" "$pristine"
   rm -rf --one-file-system "$staging" "$staging.log"
   trap - EXIT
@@ -52,7 +52,7 @@ trap cleanup EXIT
 # new_root NAME: a fresh root from the pristine tarball, with /proc mounted.
 new_root() {
   mkdir "$work/$1"
-  tar -C "$work/$1" -xf "$pristine"
+  tar --numeric-owner -C "$work/$1" -xf "$pristine"
   mount -t proc proc "$work/$1/proc"
   mounts+=("$work/$1/proc")
 }
@@ -85,7 +85,7 @@ say "lintian: no error, no warning"
 new_root install
 cp "$deb" "$work/install/root/"
 in_root install "apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y -qq --no-install-recommends ./$(basename "$deb")" >"$work/install.log" 2>&1 || {
+  apt-get install -y -qq --no-install-recommends /root/$(basename "$deb")" >"$work/install.log" 2>&1 || {
   tail -n 30 "$work/install.log" >&2
   fail "apt-get install of the .deb"
 }

@@ -10,6 +10,7 @@
 #include "view/pixel_surface.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -34,7 +35,9 @@ inline void PrintTo(const TUserPath& path, std::ostream* os) {
 // by its bare name (only as a file URL of its absolute path), a link as it stands.
 inline QString ShownTarget(const QUrl& target) {
     const QString name = target.fileName();
-    return target == FileInCurrentFolder(name) ? name : target.toString();
+    return target == QUrl::fromLocalFile(QDir::current().absoluteFilePath(name))
+               ? name
+               : target.toString();
 }
 
 class TFormFixture : public ::testing::Test {

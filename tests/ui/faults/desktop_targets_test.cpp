@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -69,6 +70,32 @@ TEST(DesktopTargets, HelpFileAndLinksAreExactUrlsInAnyCurrentFolder) {
             EXPECT_EQ(received[i].toString(QUrl::FullyEncoded),
                       QStringLiteral("mailto:info@quorvel.example.org"));
     }
+    EXPECT_TRUE(errors.Messages.isEmpty());
+}
+
+// Started from a terminal in a folder of its own, the installed program opens its installed help.
+TEST(DesktopTargets, HelpFileOfTheInstallationWhenTheCurrentFolderHasNone) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const TCurrentFolderGuard guard;
+    const QDir prefix(root.path());
+    ASSERT_TRUE(prefix.mkpath(QStringLiteral("bin")) && prefix.mkpath(QStringLiteral("work")) &&
+                prefix.mkpath(QStringLiteral("share/quorvel")));
+    const QString installed = prefix.filePath(QStringLiteral("share/quorvel/Quorvel.chm"));
+    QFile help(installed);
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QDir::setCurrent(prefix.filePath(QStringLiteral("work"))));
+    QList<QUrl> received;
+    TRecordingErrorBox errors;
+    RegisterFontSubstitutes();
+    TForm1 window(TFormEnvironment{1024, &errors, [&received](const QUrl& target) { received << target; },
+                                   prefix.filePath(QStringLiteral("bin"))});
+
+    window.Contents1->Action()->trigger();
+    window.Action3->trigger();
+
+    ASSERT_EQ(received.size(), 2);
+    for (const QUrl& target : received) EXPECT_EQ(target.toLocalFile(), installed);
     EXPECT_TRUE(errors.Messages.isEmpty());
 }
 
