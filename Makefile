@@ -23,9 +23,8 @@ build: deps $(BUILD)/build.ninja
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The program opens Quorvel.chm from its working directory: the folder `make help` builds it in.
-run: build
-	mkdir -p $(BUILD)/help
+# Started in the folder the help file is built in, so that F1 opens this build's help.
+run: build help
 	cd $(BUILD)/help && $(abspath $(BUILD))/app/quorvel
 
 bench: build
