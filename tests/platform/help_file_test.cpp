@@ -65,7 +65,8 @@ TEST(HelpFile, CurrentFolderFirstThenTheInstalledOne) {
             QFile help(root.filePath(file));
             ASSERT_TRUE(help.open(QIODevice::WriteOnly));
         }
-        const QString program = c.ProgramFolder.isEmpty() ? QString() : root.filePath(c.ProgramFolder);
+        const QString program =
+            c.ProgramFolder.isEmpty() ? QString() : root.filePath(c.ProgramFolder);
 
         const QUrl opened = HelpFileUrl(root.filePath(QStringLiteral("work")), program);
 

@@ -88,7 +88,8 @@ TEST(DesktopTargets, HelpFileOfTheInstallationWhenTheCurrentFolderHasNone) {
     QList<QUrl> received;
     TRecordingErrorBox errors;
     RegisterFontSubstitutes();
-    TForm1 window(TFormEnvironment{1024, &errors, [&received](const QUrl& target) { received << target; },
+    TForm1 window(TFormEnvironment{1024, &errors,
+                                   [&received](const QUrl& target) { received << target; },
                                    prefix.filePath(QStringLiteral("bin"))});
 
     window.Contents1->Action()->trigger();
