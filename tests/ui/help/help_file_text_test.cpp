@@ -4,7 +4,7 @@
 
 #include "platform/color_box.h"
 #include "platform/colour.h"
-#include "tests/ui/form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 #include <QDir>
 #include <QDirIterator>
