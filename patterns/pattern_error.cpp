@@ -1,5 +1,7 @@
 #include "patterns/pattern_error.h"
 
+#include "patterns/shown_text.h"
+
 #include <system_error>
 
 namespace quorvel {
@@ -8,7 +10,7 @@ void ThrowFileError(const char* action, const std::filesystem::path& path,
                     const std::string& reason) {
     const std::u8string name = path.u8string();
     throw TPatternFileError(std::string("Cannot ") + action + " file \"" +
-                            std::string(name.begin(), name.end()) + "\". " + reason);
+                            ShownText(std::string(name.begin(), name.end())) + "\". " + reason);
 }
 
 void ThrowFileError(const char* action, const std::filesystem::path& path, int errorNumber) {
