@@ -1,18 +1,12 @@
 #include "cli/headless_run.h"
 
-#include "cli/pattern_loading.h"
-#include "patterns/pattern_writer.h"
-
 #include <chrono>
 
 namespace quorvel {
 
-TRunFigures RunPatternFile(const std::filesystem::path& input, std::int64_t generations,
-                           const std::optional<std::filesystem::path>& output) {
-    // The state after the program's start-up: empty board, start settings, the start-up step
-    // taken (Generation 1).
-    TLoadedPattern loaded = LoadPatternFile(input);
-    const TPatternSettings& settings = loaded.Settings;
+TRunFigures RunPattern(TLoadedPattern& pattern, std::int64_t generations) {
+    // The state after the program's start-up: the start-up step taken (Generation 1).
+    const TPatternSettings& settings = pattern.Settings;
     const TAgePalette palette = StartAgePalette();
     const std::int32_t birthCap = BirthCapFor(settings.ShowBorn);
     TPaintSettings paint; // the start colours; nothing is painted anyway
@@ -26,12 +20,10 @@ TRunFigures RunPatternFile(const std::filesystem::path& input, std::int64_t gene
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t g = 0; g < generations; ++g)
         figures.Last =
-            StepWith(loaded.Board, settings.Rules, birthCap, paint, palette, generation, sink);
+            StepWith(pattern.Board, settings.Rules, birthCap, paint, palette, generation, sink);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     figures.NsPerStep =
         std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / generations;
-
-    if (output) WritePattern(*output, settings, loaded.Board);
     return figures;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
-// Runs a pattern file without a window: the board as the program would have it after opening
+// Runs a loaded pattern without a window: the board as the program would have it after opening
 // the file right after start-up, stepped on generation after generation with a sink that
 // discards the paints.
 
+#include "cli/pattern_loading.h"
 #include "core/step.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
 
 namespace quorvel {
@@ -18,9 +17,8 @@ struct TRunFigures {
     std::int64_t NsPerStep = 0;
 };
 
-// Writes the evolved board with the loaded settings to `output` when it is given.
-TRunFigures RunPatternFile(const std::filesystem::path& input, std::int64_t generations,
-                           const std::optional<std::filesystem::path>& output);
+// Steps `pattern.Board` on `generations` times with the loaded settings.
+TRunFigures RunPattern(TLoadedPattern& pattern, std::int64_t generations);
 
 // generations=N live=L born=B generation=G ns_per_step=T
 std::string FiguresLine(const TRunFigures& figures);

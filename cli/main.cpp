@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
     quorvel::RemoveWorkFileOnInterrupt();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
 #ifdef QUORVEL_CLI_PNG
-    const quorvel::TPngWriter writePng = quorvel::WritePng;
+    const quorvel::TPngEncoder encodePng = quorvel::EncodePng;
 #else
-    const quorvel::TPngWriter writePng = nullptr;
+    const quorvel::TPngEncoder encodePng = nullptr;
 #endif
-    return quorvel::RunTool(args, std::cout, std::cerr, writePng);
+    return quorvel::RunTool(args, std::cin, std::cout, std::cerr, encodePng);
 }

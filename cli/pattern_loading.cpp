@@ -7,11 +7,11 @@
 
 namespace quorvel {
 
-TLoadedPattern LoadPatternFile(const std::filesystem::path& path) {
+TLoadedPattern LoadPattern(TByteSource& source) {
     TLoadedPattern loaded;
     TMemoryPatternTarget target;
     TDiscardingSink sink;
-    ReadPattern(path, target, loaded.Board, StartAgePalette(), sink);
+    ReadPattern(source, target, loaded.Board, StartAgePalette(), sink);
     loaded.Settings = target.Settings;
     loaded.Colours = target.CurrentPaintColours();
     return loaded;

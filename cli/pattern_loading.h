@@ -3,9 +3,9 @@
 #include "core/board.h"
 #include "patterns/pattern_target.h"
 
-#include <filesystem>
-
 namespace quorvel {
+
+class TByteSource;
 
 struct TLoadedPattern {
     TBoard Board;
@@ -15,6 +15,6 @@ struct TLoadedPattern {
 
 // A pattern file read as the program reads it right after start-up: onto an empty board, with
 // the start settings until the file's header changes them. Throws TPatternFileError.
-TLoadedPattern LoadPatternFile(const std::filesystem::path& path);
+TLoadedPattern LoadPattern(TByteSource& source);
 
 } // namespace quorvel

@@ -1,7 +1,6 @@
 #include "cli/png_file.h"
 
 #include "cli/tool_error.h"
-#include "patterns/file_access.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -17,10 +16,6 @@ std::vector<unsigned char> EncodePng(const TBoardPicture& picture) {
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
         throw TToolError("Cannot encode the picture as PNG.");
     return {encoded.begin(), encoded.end()};
-}
-
-void WritePng(const std::filesystem::path& path, const TBoardPicture& picture) {
-    ReplaceFile(path, EncodePng(picture));
 }
 
 } // namespace quorvel

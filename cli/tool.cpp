@@ -1,13 +1,14 @@
 #include "cli/tool.h"
 
 #include "cli/headless_run.h"
-#include "cli/pattern_loading.h"
 #include "cli/rle_conversion.h"
+#include "cli/tool_arguments.h"
 #include "cli/tool_error.h"
+#include "cli/tool_input.h"
+#include "cli/tool_output.h"
+#include "patterns/pattern_writer.h"
 
-#include <charconv>
 #include <exception>
-#include <optional>
 #include <string>
 
 namespace quorvel {
@@ -16,86 +17,104 @@ namespace {
 constexpr int ExitFailure = 2;
 
 constexpr char Usage[] =
-    "usage: quorvel-run INPUT.quorvel GENERATIONS [OUTPUT.quorvel] | --to-rle INPUT.quorvel "
-    "OUTPUT.rle | --from-rle INPUT.rle OUTPUT.quorvel [--at X,Y] | --png INPUT.quorvel "
-    "OUTPUT.png (GENERATIONS a whole number of at least 1)";
+    "usage: quorvel-run INPUT GENERATIONS [OUTPUT] | --to-rle INPUT OUTPUT.rle | --from-rle "
+    "INPUT.rle OUTPUT.quorvel | --png INPUT OUTPUT.png, with [--at X,Y] [--substitute-rule] "
+    "for RLE input (GENERATIONS a whole number of at least 1, - for standard input or output)";
 
 constexpr char Help[] =
-    "quorvel-run INPUT.quorvel GENERATIONS [OUTPUT.quorvel]\n"
+    "quorvel-run INPUT GENERATIONS [OUTPUT]\n"
     "    run the pattern GENERATIONS steps without a window, print\n"
-    "    generations=N live=L born=B generation=G ns_per_step=T and save the result to OUTPUT\n"
-    "quorvel-run --to-rle INPUT.quorvel OUTPUT.rle\n"
+    "    generations=N live=L born=B generation=G ns_per_step=T and save the result to\n"
+    "    OUTPUT: RLE when its name ends in .rle, else a pattern file\n"
+    "quorvel-run --to-rle INPUT OUTPUT.rle\n"
     "    write the living cells of the inner range as RLE, on the bounded plane :P104,86\n"
-    "quorvel-run --from-rle INPUT.rle OUTPUT.quorvel [--at X,Y]\n"
-    "    put an RLE pattern on an empty board, its top-left cell at X,Y (default: centred on\n"
-    "    the window's view)\n"
-    "quorvel-run --png INPUT.quorvel OUTPUT.png\n"
-    "    draw the board as the window shows it at cell size 10\n";
+    "quorvel-run --from-rle INPUT.rle OUTPUT.quorvel\n"
+    "    put an RLE pattern on an empty board and save it as a pattern file\n"
+    "quorvel-run --png INPUT OUTPUT.png\n"
+    "    draw the board as the window shows it at cell size 10\n"
+    "\n"
+    "INPUT is a pattern file or RLE, told apart by what it begins with; - reads standard\n"
+    "input, and an OUTPUT of - writes standard output (the run's line then goes to standard\n"
+    "error). Options, anywhere among the arguments, for RLE input:\n"
+    "  --at X,Y           put the pattern's top-left cell on board cell X,Y (default: centred\n"
+    "                     on the window's view)\n"
+    "  --substitute-rule  play a rule this program cannot play (Generations, non-totalistic,\n"
+    "                     more than one birth count, Larger than Life) as the start rule\n"
+    "                     B3/S23 instead of failing\n"
+    "--help prints this text, --version the version.\n";
 
-// A whole decimal number, an optional minus sign, nothing before or after it.
-template <class Int> std::optional<Int> ParseWhole(std::string_view text) {
-    Int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
+// What the run form writes: for "-" the input's own kind, else what the name ends in.
+TFileKind RunOutputKind(const std::string& output, TFileKind inputKind) {
+    return output == "-" ? inputKind : KindOfOutputName(output);
 }
 
-std::optional<TBoardCell> ParseCell(std::string_view text) {
-    const auto comma = text.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    const auto x = ParseWhole<int>(text.substr(0, comma));
-    const auto y = ParseWhole<int>(text.substr(comma + 1));
-    if (!x || !y) return std::nullopt;
-    return TBoardCell{*x, *y};
-}
-
-class TUsageError : public std::exception {};
-
-std::filesystem::path PathOf(std::string_view arg) {
-    return std::filesystem::path(std::string(arg));
-}
-
-void Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-         TPngWriter writePng) {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        out << Help;
-    } else if (!args.empty() && args[0] == "--to-rle") {
-        if (args.size() != 3) throw TUsageError();
-        ConvertToRle(PathOf(args[1]), PathOf(args[2]), err);
-    } else if (!args.empty() && args[0] == "--from-rle") {
-        std::optional<TBoardCell> at;
-        if (args.size() == 5 && args[3] == "--at") {
-            at = ParseCell(args[4]);
-            if (!at) throw TToolError("--at wants a cell as X,Y, such as --at 10,20");
-        } else if (args.size() != 3) {
-            throw TUsageError();
-        }
-        ConvertFromRle(PathOf(args[1]), PathOf(args[2]), at, err);
-    } else if (!args.empty() && args[0] == "--png") {
-        if (args.size() != 3) throw TUsageError();
-        if (!writePng) throw TToolError("this build has no PNG support (it was built without Qt)");
-        const TLoadedPattern loaded = LoadPatternFile(PathOf(args[1]));
-        writePng(PathOf(args[2]), DrawBoardPicture(loaded.Board, loaded.Colours));
-    } else {
-        const auto generations =
-            args.size() == 2 || args.size() == 3 ? ParseWhole<std::int64_t>(args[1]) : std::nullopt;
-        if (!generations || *generations < 1) throw TUsageError();
-        const TRunFigures figures =
-            RunPatternFile(PathOf(args[0]), *generations,
-                           args.size() == 3 ? std::optional(PathOf(args[2])) : std::nullopt);
-        // The line is all a caller gets, so a line that could not be written is a failure.
-        out << FiguresLine(figures) << "\n" << std::flush;
-        if (!out) throw TToolError("Cannot write the figures to standard output.");
+TFileKind OutputKind(const TToolCommand& command, TFileKind inputKind) {
+    switch (command.Form) {
+    case TToolForm::ToRle:
+        return TFileKind::Rle;
+    case TToolForm::Png:
+        return TFileKind::Png;
+    case TToolForm::FromRle:
+        return TFileKind::PatternFile;
+    default:
+        return RunOutputKind(*command.Output, inputKind);
     }
+}
+
+std::vector<unsigned char> Encoded(TFileKind kind, const TLoadedPattern& pattern,
+                                   std::ostream& notes) {
+    if (kind == TFileKind::Rle) {
+        const std::string rle = BoardAsRle(pattern.Board, pattern.Settings, notes);
+        return {rle.begin(), rle.end()};
+    }
+    return EncodePattern(pattern.Settings, pattern.Board);
+}
+
+void Run(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+         std::ostream& err, TPngEncoder encodePng) {
+    const TToolCommand command = ParseToolArguments(args);
+    if (command.Form == TToolForm::Help) {
+        out << Help;
+        return;
+    }
+    if (command.Form == TToolForm::Version) {
+        out << "quorvel-run " QUORVEL_VERSION "\n";
+        return;
+    }
+    if (command.Form == TToolForm::Png && !encodePng)
+        throw TToolError("this build has no PNG support (it was built without Qt)");
+
+    TToolInput input = ReadToolInput(command.Input, in, command.Form == TToolForm::FromRle,
+                                     {command.At, command.SubstituteRule}, err);
+    // The run form without an output writes nothing.
+    const TFileKind outputKind = command.Output ? OutputKind(command, input.Kind) : input.Kind;
+    if (command.Output)
+        RefuseReplacingTheInput(command.Input, input.Kind, *command.Output, outputKind);
+
+    if (command.Form == TToolForm::Png) {
+        const TBoardPicture picture = DrawBoardPicture(input.Pattern.Board, input.Pattern.Colours);
+        WriteToolOutput(*command.Output, encodePng(picture), out);
+        return;
+    }
+    if (command.Form != TToolForm::Run) {
+        WriteToolOutput(*command.Output, Encoded(outputKind, input.Pattern, err), out);
+        return;
+    }
+    const TRunFigures figures = RunPattern(input.Pattern, command.Generations);
+    if (command.Output)
+        WriteToolOutput(*command.Output, Encoded(outputKind, input.Pattern, err), out);
+    // The line is all a caller gets, so a line that could not be written is a failure.
+    std::ostream& line = command.Output == "-" ? err : out;
+    line << FiguresLine(figures) << "\n" << std::flush;
+    if (!line) throw TToolError("Cannot write the figures to standard output.");
 }
 
 } // namespace
 
-int RunTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-            TPngWriter writePng) {
+int RunTool(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+            std::ostream& err, TPngEncoder encodePng) {
     try {
-        Run(args, out, err, writePng);
+        Run(args, in, out, err, encodePng);
         return 0;
     } catch (const TUsageError&) {
         err << Usage << "\n";

@@ -1,11 +1,15 @@
-// Feeds arbitrary bytes to the RLE reader. Whatever the bytes, it must return either one error
-// with a line and column inside the text, or a pattern whose cells all lie inside the limits,
-// each once, row by row.
+// Feeds arbitrary bytes to the RLE reader and puts what it reads on the board as the tool does.
+// Whatever the bytes, the reader must return either one error with a line and column inside the
+// text, or a pattern whose cells all lie inside the limits, each once, row by row; placing that
+// pattern, where its "#CXRLE Pos=X,Y" says or centred, must either refuse it or put every one of
+// its cells on the board.
 
 #include "core/board.h"
+#include "patterns/rle/pattern_placement.h"
 #include "patterns/rle/rle_reader.h"
 #include "patterns/rle/rule_notation.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -52,5 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Whatever the header's rule holds, reading it must not fail in any other way.
     if (pattern.Rule) ParseRuleNotation(*pattern.Rule);
+
+    try {
+        const TBoardCell at = pattern.Position ? TopLeftAtPosition(pattern, *pattern.Position)
+                                               : DefaultTopLeft(pattern.Width, pattern.Height,
+                                                                TPlacement::CentreOfView, {92, 76});
+        const TPlacedPattern placed = PlacePattern(pattern, at);
+        const auto living =
+            std::count(placed.Board.Cells.Data.begin(), placed.Board.Cells.Data.end(), 1);
+        Require(std::size_t(living) == pattern.LivingCells.size());
+    } catch (const TPlacementError&) {
+    }
     return 0;
 }

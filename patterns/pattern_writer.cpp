@@ -3,10 +3,7 @@
 #include "patterns/file_access.h"
 #include "patterns/pattern_layout.h"
 
-#include <vector>
-
 namespace quorvel {
-namespace {
 
 // The whole file: 16 header records, then the cells in storage order, which is file order.
 std::vector<unsigned char> EncodePattern(const TPatternSettings& settings, const TBoard& board) {
@@ -25,8 +22,6 @@ std::vector<unsigned char> EncodePattern(const TPatternSettings& settings, const
     for (const std::int32_t v : board.Cells.Data) put(v);
     return bytes;
 }
-
-} // namespace
 
 void WritePattern(const std::filesystem::path& path, const TPatternSettings& settings,
                   const TBoard& board) {

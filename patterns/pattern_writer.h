@@ -4,8 +4,12 @@
 #include "patterns/pattern_settings.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace quorvel {
+
+// The bytes of a pattern file of the board with its settings, as WritePattern saves them.
+std::vector<unsigned char> EncodePattern(const TPatternSettings& settings, const TBoard& board);
 
 // Saves the board with its settings to `path`: MaxX 100, MaxY 82, the rule, the nine mask flags,
 // ShowBorn and ColourMode (flags as 1 or 0), then all 9328 cells X-major, little-endian on every

@@ -34,15 +34,30 @@ TBoardCell DefaultTopLeft(int width, int height, TPlacement placement, TBoardCel
             CentredStart(height, 1, lastVisible.Y, InnerMinY, InnerMaxY, BoardMinY, BoardMaxY)};
 }
 
-TPlacedPattern PlacePattern(const TRlePattern& pattern, TBoardCell topLeft) {
-    const std::int64_t right = std::int64_t{topLeft.X} + pattern.Width - 1;
-    const std::int64_t bottom = std::int64_t{topLeft.Y} + pattern.Height - 1;
-    if (topLeft.X < BoardMinX || topLeft.Y < BoardMinY || right > BoardMaxX || bottom > BoardMaxY)
+namespace {
+
+// Where the pattern goes, in 64 bits: a corner that cannot be a board cell must still be named.
+void RefuseOffTheBoard(const TRlePattern& pattern, std::int64_t left, std::int64_t top) {
+    const std::int64_t right = left + pattern.Width - 1, bottom = top + pattern.Height - 1;
+    if (left < BoardMinX || top < BoardMinY || right > BoardMaxX || bottom > BoardMaxY)
         throw TPlacementError("the pattern, " + std::to_string(pattern.Width) + " x " +
                               std::to_string(pattern.Height) +
-                              " cells, does not fit on the board at " + std::to_string(topLeft.X) +
-                              "," + std::to_string(topLeft.Y) +
-                              " (the board runs from -5,-5 to 100,82)");
+                              " cells, does not fit on the board at " + std::to_string(left) + "," +
+                              std::to_string(top) + " (the board runs from -5,-5 to 100,82)");
+}
+
+} // namespace
+
+TBoardCell TopLeftAtPosition(const TRlePattern& pattern, TPatternCell position) {
+    const TBoardCell middle = InnerRangeMiddle();
+    const std::int64_t left = std::int64_t{middle.X} + position.X;
+    const std::int64_t top = std::int64_t{middle.Y} + position.Y;
+    RefuseOffTheBoard(pattern, left, top);
+    return {static_cast<int>(left), static_cast<int>(top)};
+}
+
+TPlacedPattern PlacePattern(const TRlePattern& pattern, TBoardCell topLeft) {
+    RefuseOffTheBoard(pattern, topLeft.X, topLeft.Y);
     TPlacedPattern placed;
     for (const TPatternCell& cell : pattern.LivingCells) {
         const int x = topLeft.X + cell.X, y = topLeft.Y + cell.Y;

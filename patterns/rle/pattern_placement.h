@@ -25,6 +25,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The top-left cell of a pattern whose corner lies `position` from the cell InnerRangeMiddle, as
+// "#CXRLE Pos=X,Y" puts it on the bounded plane. Throws TPlacementError when that is off the
+// board, for a position of any size.
+TBoardCell TopLeftAtPosition(const TRlePattern& pattern, TPatternCell position);
+
 struct TPlacedPattern {
     TBoard Board;              // the living cells with age 1, everything else empty
     int LivingOnOuterRing = 0; // living cells that landed where nothing ever changes

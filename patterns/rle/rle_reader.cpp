@@ -99,7 +99,8 @@ private:
                 ReadPosition(line);
             } else if (line.starts_with("#C") || line.starts_with("#c")) {
                 const std::string_view comment = line.substr(line.starts_with("#C ") ? 3 : 2);
-                pattern_.Comments.emplace_back(comment);
+                if (pattern_.Comments.size() < MaxKeptComments)
+                    pattern_.Comments.emplace_back(comment.substr(0, MaxCommentBytes));
             }
             SkipToNextLine();
         }

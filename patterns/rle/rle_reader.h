@@ -6,11 +6,12 @@
 // Runs of `b` (dead) and `o` (living) cells, `$` ends a row, `!` ends the pattern; a run count
 // may stand before each. The letters of multi-state rules read as living cells. Line breaks may
 // stand anywhere, inside a run count too; nothing after `!` is read. Of the comment lines before
-// the header "#C" lines are kept and "#CXRLE ... Pos=X,Y" is read.
+// the header the first "#C" lines are kept and "#CXRLE ... Pos=X,Y" is read.
 //
 // A pure function of the text, so any bytes can be handed to it: it returns the pattern or one
 // error that names its line and column, never more cells than the limits allow.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,8 +31,13 @@ struct TRlePattern {
     std::optional<std::string> Rule;       // the header's rule as written
     // Where the top-left corner lies from the grid's middle, as "#CXRLE Pos=X,Y" says.
     std::optional<TPatternCell> Position;
-    std::vector<std::string> Comments; // the "#C" lines before the header, after the "#C "
+    // The first MaxKeptComments "#C" lines before the header, after the "#C ", each cut to
+    // MaxCommentBytes: however many lines a file has, its comments cost no more than that.
+    std::vector<std::string> Comments;
 };
+
+inline constexpr std::size_t MaxKeptComments = 64;
+inline constexpr std::size_t MaxCommentBytes = 256;
 
 enum class TRleErrorKind {
     Malformed, // not RLE as the format has it

@@ -1,5 +1,6 @@
 #include "patterns/rle/rule_notation.h"
 
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -12,10 +13,24 @@ constexpr std::string_view Base64Digits =
 constexpr int MapCharacters = (BlockCount + 5) / 6; // 86
 constexpr int CentreBit = BlockBit(C);
 
-bool CountsTheEightAround(const TRuleSet& rules) {
+// The neighbourhoods a B/S rule names: the eight cells around, or with a suffix the hexagonal
+// six (H: the square grid sheared so that NE and SW are no neighbours) and von Neumann's four
+// (V), as general Life programs write them.
+struct TNeighbourhood {
+    char Suffix; // '\0' for none
+    std::array<bool, NeighbourCount> Mask;
+};
+constexpr TNeighbourhood Neighbourhoods[] = {
+    {'\0', {true, true, true, true, false, true, true, true, true}},
+    {'H', {true, true, false, true, false, true, false, true, true}},
+    {'V', {false, true, false, true, false, true, false, true, false}},
+};
+
+int MaskBits(const std::array<bool, NeighbourCount>& mask) {
+    int bits = 0;
     for (int p = 0; p < NeighbourCount; ++p)
-        if (rules.NeighbourMask[p] != (p != C)) return false;
-    return true;
+        if (mask[p]) bits |= BlockBit(p);
+    return bits;
 }
 
 std::string MapNotation(const TTransitionTable& table) {
@@ -46,11 +61,11 @@ std::optional<TTransitionTable> ParseMap(std::string_view digits) {
     return table;
 }
 
-// A run of count digits 0..8 as a set; nothing if another character is in it.
-std::optional<unsigned> CountSet(std::string_view digits) {
+// A run of count digits 0..most as a set; nothing if another character is in it.
+std::optional<unsigned> CountSet(std::string_view digits, int most) {
     unsigned set = 0;
     for (const char c : digits) {
-        if (c < '0' || c > '8') return std::nullopt;
+        if (c < '0' || c > '0' + most) return std::nullopt;
         set |= 1u << (c - '0');
     }
     return set;
@@ -58,6 +73,10 @@ std::optional<unsigned> CountSet(std::string_view digits) {
 
 std::optional<TTransitionTable> ParseBirthSurvival(std::string text) {
     for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+    const TNeighbourhood* neighbourhood = &Neighbourhoods[0];
+    for (const TNeighbourhood& n : Neighbourhoods)
+        if (n.Suffix && !text.empty() && text.back() == n.Suffix) neighbourhood = &n;
+    if (neighbourhood->Suffix) text.pop_back();
     std::string_view births, survivals;
     const auto slash = text.find('/');
     const std::string_view all = text;
@@ -77,12 +96,14 @@ std::optional<TTransitionTable> ParseBirthSurvival(std::string text) {
     } else {
         return std::nullopt;
     }
-    const auto birthSet = CountSet(births);
-    const auto survivalSet = CountSet(survivals);
+    const int maskBits = MaskBits(neighbourhood->Mask);
+    const int most = std::popcount(unsigned(maskBits));
+    const auto birthSet = CountSet(births, most);
+    const auto survivalSet = CountSet(survivals, most);
     if (!birthSet || !survivalSet) return std::nullopt;
     TTransitionTable table;
     for (int block = 0; block < BlockCount; ++block) {
-        const int count = std::popcount(unsigned(block & ~CentreBit));
+        const int count = std::popcount(unsigned(block & maskBits));
         const unsigned set = block & CentreBit ? *survivalSet : *birthSet;
         table[block] = set >> count & 1;
     }
@@ -139,16 +160,23 @@ std::optional<TProgramRule> ParseProgramRuleComments(std::span<const std::string
 
 std::string RuleNotation(const TRuleSet& rules, bool showBorn) {
     const TTransitionTable table = TableOf(rules, showBorn);
-    if (!CountsTheEightAround(rules)) return MapNotation(table);
-    std::string births = "B", survivals = "S";
-    for (int count = 0; count <= 8; ++count) {
-        // The blocks with `count` living cells around a dead or a living centre.
-        const int around = (1 << count) - 1;
-        const int block = (around & 0xF) | (around >> 4) << 5;
-        if (table[block]) births += char('0' + count);
-        if (table[block | CentreBit]) survivals += char('0' + count);
+    for (const TNeighbourhood& n : Neighbourhoods) {
+        if (n.Mask != rules.NeighbourMask) continue;
+        std::string births = "B", survivals = "S";
+        // The block with `count` living cells around a dead centre: the first `count` cells of
+        // the neighbourhood.
+        int block = 0, count = 0;
+        for (int p = 0; p <= NeighbourCount; ++p) {
+            if (p < NeighbourCount && !n.Mask[p]) continue;
+            if (table[block]) births += char('0' + count);
+            if (table[block | CentreBit]) survivals += char('0' + count);
+            if (p == NeighbourCount) break;
+            block |= BlockBit(p);
+            ++count;
+        }
+        return births + "/" + survivals + (n.Suffix ? std::string(1, n.Suffix) : "");
     }
-    return births + "/" + survivals;
+    return MapNotation(table);
 }
 
 bool RebirthMatters(const TRuleSet& rules, bool showBorn) {

@@ -1,8 +1,9 @@
 #pragma once
 // Rules as the Life pattern formats write them: "B3/S23" (birth and survival counts of the eight
-// surrounding cells) or "MAP" and 86 base64 characters (the whole transition table, bit n of the
-// table in character n / 6, most significant bit first). A topology may follow after a colon,
-// such as ":P104,86", a bounded plane 104 cells wide and 86 high.
+// surrounding cells; "B2/S34H" of the hexagonal six, 110 101 011 in the 3x3 block, "B3/S23V" of
+// von Neumann's four, 010 101 010) or "MAP" and 86 base64 characters (the whole transition table,
+// bit n of the table in character n / 6, most significant bit first). A topology may follow after a
+// colon, such as ":P104,86", a bounded plane 104 cells wide and 86 high.
 
 #include "patterns/rle/transition_table.h"
 
@@ -14,8 +15,9 @@
 
 namespace quorvel {
 
-// "B.../S..." when the eight surrounding cells are counted, "MAP..." otherwise; either way the
-// table of TableOf(rules, showBorn), without a topology.
+// "B.../S..." when the eight surrounding cells are counted, "B.../S...H" or "B.../S...V" for the
+// hexagonal and the von Neumann neighbourhood, "MAP..." for any other mask; either way the table
+// of TableOf(rules, showBorn), without a topology.
 std::string RuleNotation(const TRuleSet& rules, bool showBorn);
 
 // True when "Show born blocks" changes what lives: a living cell that would die with exactly
@@ -36,8 +38,9 @@ struct TParsedRule {
     std::string Topology; // what followed the colon, empty if nothing did
 };
 
-// B/S (any case, "B3/S23", "B3S23", "S23/B3" or the older "23/3" with survival first) and MAP
-// notation. Nothing for any other rule, such as a named or a multi-state one.
+// B/S (any case, "B3/S23", "B3S23", "S23/B3" or the older "23/3" with survival first, each with
+// an H or V at the end for those neighbourhoods) and MAP notation. Nothing for any other rule, such
+// as a named or a multi-state one.
 std::optional<TParsedRule> ParseRuleNotation(std::string_view text);
 
 } // namespace quorvel

@@ -2,8 +2,8 @@
 
 #include "cli/board_picture.h"
 #include "cli/pattern_loading.h"
+#include "patterns/file_access.h"
 #include "patterns/pattern_writer.h"
-#include "tests/support/scratch_folder.h"
 #include "view/pixel_surface.h"
 
 #include <gtest/gtest.h>
@@ -49,9 +49,9 @@ TEST(BoardPictureTest, AFileWithColourModeOnIsDrawnWhiteOnBlack) {
         SCOPED_TRACE(colourMode);
         TPatternSettings settings;
         settings.ColourMode = colourMode;
-        const TScratchFolder folder;
-        WritePattern(folder / "board.quorvel", settings, board);
-        const TLoadedPattern loaded = LoadPatternFile(folder / "board.quorvel");
+        const std::vector<unsigned char> bytes = EncodePattern(settings, board);
+        TMemorySource file(bytes);
+        const TLoadedPattern loaded = LoadPattern(file);
         const TBoardPicture picture = DrawBoardPicture(loaded.Board, loaded.Colours);
         EXPECT_EQ(At(picture, 5, 5), colourMode ? clWhite : clBlack);
         EXPECT_EQ(At(picture, 15, 15), colourMode ? clBlack : clSilver);

@@ -4,20 +4,13 @@
 
 #include "patterns/memory_pattern_target.h"
 #include "patterns/pattern_reader.h"
-#include "patterns/pattern_writer.h"
+#include "tests/cli/tool_run_fixture.h"
 #include "tests/support/boards.h"
-#include "tests/support/pattern_test_files.h"
 #include "tests/support/reference_step.h"
-#include "tests/support/scratch_folder.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 
 namespace quorvel {
 namespace {
@@ -26,53 +19,10 @@ namespace fs = std::filesystem;
 using testing::Glider;
 using ::testing::MatchesRegex;
 
-struct TRunResult {
-    int ExitStatus = -1;
-    std::string Out, Err;
-};
+using testing::Slurp;
+using testing::TRunResult;
 
-std::string Slurp(const fs::path& path) {
-    const std::vector<unsigned char> bytes = testing::ReadBytes(path);
-    return {bytes.begin(), bytes.end()};
-}
-
-class QuorvelRunTest : public ::testing::Test {
-protected:
-    // Arguments are quoted for the shell; none of them holds a quote. Standard output goes to
-    // `out` unless `stdoutTo` names another file.
-    // `shell` comes first in the same shell, to set a limit or a signal's disposition.
-    TRunResult Run(const std::vector<std::string>& args, const fs::path& stdoutTo = {},
-                   const std::string& shell = "") const {
-        std::string command = shell + "'" QUORVEL_RUN_PATH "'";
-        for (const std::string& a : args) command += " '" + a + "'";
-        command += " >'" + (stdoutTo.empty() ? folder / "out" : stdoutTo).string() + "' 2>'" +
-                   (folder / "err").string() + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(folder / "out"),
-                Slurp(folder / "err")};
-    }
-
-    // Each run fails with status 2 and one line on standard error, and leaves `out` unwritten.
-    void ExpectEveryRunRefused(const std::vector<std::vector<std::string>>& cases,
-                               const fs::path& out) const {
-        for (const auto& args : cases) {
-            SCOPED_TRACE(::testing::PrintToString(args));
-            const TRunResult r = Run(args);
-            EXPECT_EQ(r.ExitStatus, 2);
-            EXPECT_EQ(r.Out, "");
-            EXPECT_THAT(r.Err, MatchesRegex("[^\n]+\n"));
-            EXPECT_FALSE(fs::exists(out));
-        }
-    }
-
-    fs::path Save(const char* name, const TBoard& board, const TPatternSettings& settings) const {
-        const fs::path path = folder / name;
-        WritePattern(path, settings, board);
-        return path;
-    }
-
-    TScratchFolder folder;
-};
+class QuorvelRunTest : public testing::TToolRunFixture {};
 
 TBoard Blinker() {
     TBoard board;
@@ -176,7 +126,7 @@ TEST_F(QuorvelRunTest, RefusesBadArgumentsAndUnreadableInput) {
 
 TEST_F(QuorvelRunTest, LineThatCannotBePrintedIsAFailure) {
     const std::string in = Save("in.quorvel", Blinker(), {}).string();
-    const TRunResult r = Run({in, "1"}, "/dev/full");
+    const TRunResult r = Run({in, "1"}, {.StdoutTo = "/dev/full"});
     EXPECT_EQ(r.ExitStatus, 2);
     EXPECT_THAT(r.Err, MatchesRegex("quorvel-run: [^\n]+\n"));
 }
@@ -213,11 +163,20 @@ TEST_F(QuorvelRunTest, ConvertsToRleAndBack) {
     EXPECT_EQ(target.Settings, TPatternSettings{});
 }
 
+// A rule the program cannot play fails the run, unless --substitute-rule, anywhere among the
+// arguments, asks for the start rule in its place.
 TEST_F(QuorvelRunTest, ReadsRleAtAGivenCellAndSaysWhatItChanged) {
     std::ofstream(folder / "blinker.rle") << "#C a blinker\nx = 3, y = 1, rule = B36/S23\n3o!\n";
+    const std::string rle = (folder / "blinker.rle").string();
     const fs::path out = folder / "blinker.quorvel";
+    const TRunResult refused = Run({"--from-rle", rle, out.string(), "--at", "-4,7"});
+    EXPECT_EQ(refused.ExitStatus, 2);
+    EXPECT_EQ(refused.Err, "quorvel-run: the rule \"B36/S23\" is not one this program can play "
+                           "(--substitute-rule plays the start rule B3/S23 in its place)\n");
+    EXPECT_FALSE(fs::exists(out));
+
     const TRunResult r =
-        Run({"--from-rle", (folder / "blinker.rle").string(), out.string(), "--at", "-4,7"});
+        Run({"--at", "-4,7", "--from-rle", rle, "--substitute-rule", out.string()});
     EXPECT_EQ(r.ExitStatus, 0) << r.Err;
     EXPECT_EQ(r.Err, "quorvel-run: note: the rule \"B36/S23\" is not one this program can play; "
                      "the start rule B3/S23 is used instead\n");
@@ -341,7 +300,7 @@ TEST_F(QuorvelRunTest, OutputThatRunsOutOfRoomKeepsTheOldFile) {
         std::ofstream(old) << "the old file";
         args.back() = old.string();
         // Limits in 512-byte blocks; an ignored SIGXFSZ stays ignored in the tool.
-        const TRunResult r = Run(args, {}, "trap '' XFSZ; ulimit -f 4; ");
+        const TRunResult r = Run(args, {.Shell = "trap '' XFSZ; ulimit -f 4; "});
         EXPECT_EQ(r.ExitStatus, 2);
         EXPECT_EQ(r.Err,
                   "quorvel-run: Cannot write file \"" + old.string() + "\". File too large\n");
@@ -378,7 +337,8 @@ TEST_F(QuorvelRunTest, RefusesBadConversionArguments) {
     ExpectEveryRunRefused(cases, out);
     const TRunResult help = Run({"--help"});
     EXPECT_EQ(help.ExitStatus, 0);
-    EXPECT_THAT(help.Out, ::testing::HasSubstr("--from-rle INPUT.rle OUTPUT.quorvel [--at X,Y]"));
+    EXPECT_THAT(help.Out, ::testing::HasSubstr("--from-rle INPUT.rle OUTPUT.quorvel\n"));
+    EXPECT_THAT(help.Out, ::testing::HasSubstr("--substitute-rule"));
 }
 
 } // namespace

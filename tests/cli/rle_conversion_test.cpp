@@ -3,12 +3,14 @@
 // and its rule.
 
 #include "cli/rle_conversion.h"
+#include "cli/tool_error.h"
 #include "core/step.h"
 #include "patterns/rle/rle_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -65,10 +67,10 @@ void StepOn(TBoard& board, const TPatternSettings& settings, int steps) {
              generation, sink);
 }
 
-TConvertedPattern Convert(const std::string& text, std::optional<TBoardCell> at = std::nullopt,
-                          std::string* notes = nullptr) {
+TLoadedPattern Convert(const std::string& text, std::optional<TBoardCell> at = std::nullopt,
+                       std::string* notes = nullptr, bool substitute = false) {
     std::ostringstream out;
-    TConvertedPattern converted = ConvertRleText(text, "test.rle", at, out);
+    TLoadedPattern converted = ConvertRleText(text, "test.rle", {at, substitute}, out);
     if (notes) *notes = out.str();
     return converted;
 }
@@ -77,7 +79,7 @@ TEST(RleConversionTest, HandWrittenPatternsLandAtTheGivenCellAndEvolveAsThemselv
     for (const TKnownPattern& p : KnownPatterns) {
         SCOPED_TRACE(p.Name);
         std::string notes;
-        TConvertedPattern converted = Convert(p.Rle, TBoardCell{20, 30}, &notes);
+        TLoadedPattern converted = Convert(p.Rle, TBoardCell{20, 30}, &notes);
         EXPECT_EQ(notes, "");
         EXPECT_EQ(converted.Settings, TPatternSettings{});
         EXPECT_EQ(converted.Board.Cells.Data, BoardAt(p.Cells, 20, 30).Cells.Data);
@@ -118,7 +120,7 @@ TEST(RleConversionTest, ABoardWrittenAndReadBackKeepsItsLivingCellsAndItsRule) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const TRleText rle = WriteRle(c.Board, c.Settings);
-        TConvertedPattern back = Convert(rle.Text);
+        TLoadedPattern back = Convert(rle.Text);
         EXPECT_EQ(Living(back.Board), Living(c.Board));
         for (const std::int32_t v : back.Board.Cells.Data) EXPECT_TRUE(v == 0 || v == 1);
         EXPECT_EQ(back.Settings.Rules, c.Settings.Rules);
@@ -181,13 +183,28 @@ TEST(RleConversionTest, APatternThatDoesNotFitWhereItIsPutIsRefused) {
             EXPECT_THAT(e.what(), HasSubstr("3 x 3 cells, does not fit on the board at"));
         }
     }
+    // A position far off the plane is named as it is, never wrapped round into another cell.
+    const std::pair<const char*, const char*> positions[] = {
+        {"2147483647,0", "at 2147483695,39 "},
+        {"-2147483648,-2147483648", "at -2147483600,-2147483609 "},
+        {"0,2147483600", "at 48,2147483639 "},
+    };
+    for (const auto& [position, where] : positions) {
+        SCOPED_TRACE(position);
+        EXPECT_THAT(
+            [&] {
+                Convert(std::string("#CXRLE Pos=") + position +
+                        "\nx = 3, y = 3, rule = B3/S23:P104,86\nbo$2bo$3o!");
+            },
+            ::testing::ThrowsMessage<TPlacementError>(HasSubstr(where)));
+    }
     std::string notes;
     Convert(glider, TBoardCell{-5, 0}, &notes);
     EXPECT_EQ(notes, "quorvel-run: note: 1 living cells lie on the board's outer ring, where "
                      "they never change\n");
 }
 
-TEST(RleConversionTest, ARuleTheProgramCannotPlayGivesTheStartRuleAndANote) {
+TEST(RleConversionTest, ARuleTheProgramCanPlayIsTakenWithANoteWhereItsMeaningShifts) {
     struct TCase {
         const char* Rule;
         TPatternSettings Settings;
@@ -199,22 +216,22 @@ TEST(RleConversionTest, ARuleTheProgramCannotPlayGivesTheStartRuleAndANote) {
     TPatternSettings seeds; // B2/S: no living cell survives
     seeds.Rules.BirthNeighbours = 2;
     seeds.Rules.DeadAbove = 1;
+    TPatternSettings hexagonal;
+    hexagonal.Rules = {2, 4, 3, {true, true, false, true, false, true, false, true, true}};
+    TPatternSettings vonNeumann;
+    vonNeumann.Rules = {3, 3, 2, {false, true, false, true, false, true, false, true, false}};
     const TCase cases[] = {
         {"B3/S23", {}, ""},
-        {"B36/S23",
-         {},
-         "the rule \"B36/S23\" is not one this program can play; the start rule "
-         "B3/S23 is used instead"},
-        {"Life", {}, "the rule \"Life\" is not one this program can play"},
         {"B3/S23:T40,40", {}, "the pattern's grid \"T40,40\" is not this board"},
         {"B6/S236", highRebirth, "played with \"Show born blocks\" on"},
         {"B2/S", seeds, ""},
-        {"B3\x1b[2J", {}, "the rule \"B3?[2J\" is not one"}, // no bytes a terminal acts on
+        {"B2/S34H", hexagonal, ""},
+        {"B3/S23V:P104,86", vonNeumann, ""},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Rule);
         std::string notes;
-        const TConvertedPattern converted =
+        const TLoadedPattern converted =
             Convert(std::string("x = 1, y = 1, rule = ") + c.Rule + "\no!", std::nullopt, &notes);
         EXPECT_EQ(converted.Settings, c.Settings);
         if (*c.Note) {
@@ -223,6 +240,39 @@ TEST(RleConversionTest, ARuleTheProgramCannotPlayGivesTheStartRuleAndANote) {
         } else {
             EXPECT_THAT(notes, IsEmpty());
         }
+    }
+}
+
+// Generations, non-totalistic, several birth counts, Larger than Life: a script must be able to
+// tell such a pattern from a faithful conversion, so it fails, unless the user asks for the
+// start rule in its place.
+TEST(RleConversionTest, ARuleTheProgramCannotPlayFailsUnlessSubstitutionIsAskedFor) {
+    const std::pair<std::string, std::string> rules[] = {
+        {"/2/3", "/2/3"},
+        {"23/3/3", "23/3/3"},
+        {"B2-a/S12", "B2-a/S12"},
+        {"B36/S23", "B36/S23"},
+        {"R2,C0,M1,S2..3,B3..3,NM", "R2,C0,M1,S2..3,B3..3,NM"},
+        {"Life", "Life"},
+        {"B3\x1b[2J", "B3\\x1B[2J"}, // no bytes a terminal acts on
+    };
+    for (const auto& [rule, shown] : rules) {
+        SCOPED_TRACE(rule);
+        const std::string rle = "x = 2, y = 1, rule = " + rule + "\nAB!";
+        const std::string unplayable =
+            "the rule \"" + shown + "\" is not one this program can play";
+        EXPECT_THAT(
+            [&] { Convert(rle); },
+            ::testing::ThrowsMessage<TToolError>(
+                unplayable + " (--substitute-rule plays the start rule B3/S23 in its place)"));
+        std::string notes;
+        const TLoadedPattern substituted = Convert(rle, std::nullopt, &notes, true);
+        EXPECT_EQ(substituted.Settings, TPatternSettings{});
+        EXPECT_EQ(notes,
+                  "quorvel-run: note: " + unplayable + "; the start rule B3/S23 is used instead\n");
+        EXPECT_EQ(
+            std::count(substituted.Board.Cells.Data.begin(), substituted.Board.Cells.Data.end(), 1),
+            2);
     }
 }
 

@@ -92,6 +92,20 @@ TEST(RleReaderTest, KeepsWhatTheHeaderAndCommentsSay) {
     EXPECT_EQ(Read("x = 5, y = 4\n!").Width, 5);
 }
 
+// A file of nothing but comments keeps a bounded few of them, so their cost does not grow with
+// the file: a 64 MiB file of "#C" lines once took over a gigabyte.
+TEST(RleReaderTest, WhatCommentsKeepIsBoundedHoweverManyTheFileHas) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "#C line " + std::to_string(i) + "\n";
+    const TRlePattern p =
+        Read("#C " + std::string(1 << 20, 'c') + "\n" + text + "x = 1, y = 1\no!");
+    ASSERT_EQ(p.Comments.size(), MaxKeptComments);
+    EXPECT_EQ(p.Comments[0], std::string(MaxCommentBytes, 'c'));
+    EXPECT_EQ(p.Comments[1], "line 0");
+    EXPECT_EQ(p.Comments.back(), "line " + std::to_string(MaxKeptComments - 2));
+    EXPECT_EQ(p.LivingCells, (std::vector<TPatternCell>{{0, 0}}));
+}
+
 TEST(RleReaderTest, MalformedTextGivesItsLineAndColumn) {
     const TErrorCase cases[] = {
         {"", 1, 1, "header line"},

@@ -15,6 +15,11 @@ constexpr std::array<bool, NeighbourCount> AllNine = {true, true, true, true, tr
 constexpr char LifeMap[] = "MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAaID"
                            "ogIAAgACAAIAAAAAAAA";
 
+constexpr std::array<bool, NeighbourCount> Hexagonal = {true, true,  false, true, false,
+                                                        true, false, true,  true};
+constexpr std::array<bool, NeighbourCount> VonNeumann = {false, true,  false, true, false,
+                                                         true,  false, true,  false};
+
 TRuleSet Rule(int born, int above, int below,
               std::array<bool, NeighbourCount> mask = StartRules.NeighbourMask) {
     return {born, above, below, mask};
@@ -71,6 +76,54 @@ TEST(RuleNotationTest, ReadsTheUsualSpellingsOfARule) {
     EXPECT_EQ(bounded->Topology, "P104,86");
     EXPECT_EQ(bounded->Table, ParseRuleNotation("B36/S23")->Table);
     EXPECT_NE(bounded->Table, life);
+}
+
+// "…H" counts the six cells 110 101 011 of the block, "…V" the four 010 101 010; both are read
+// as those masks and written back so whenever the mask is one of them.
+TEST(RuleNotationTest, ReadsAndWritesTheHexagonalAndVonNeumannNeighbourhoods) {
+    struct TCase {
+        std::vector<std::string> Spellings;
+        TRuleSet Rules;
+    };
+    const TCase cases[] = {
+        {{"B2/S34H", "b2/s34h", "S34/B2H", "34/2H", "B2/S43H"}, Rule(2, 4, 3, Hexagonal)},
+        {{"B3/S23V", "b3/s23v", "B3S23V", "23/3V"}, Rule(3, 3, 2, VonNeumann)},
+        {{"B1/S123456H"}, Rule(1, 6, 1, Hexagonal)},
+        {{"B4/S4V"}, Rule(4, 4, 4, VonNeumann)},
+    };
+    for (const TCase& c : cases) {
+        for (const std::string& text : c.Spellings) {
+            SCOPED_TRACE(text);
+            const auto parsed = ParseRuleNotation(text + ":P104,86");
+            ASSERT_TRUE(parsed);
+            EXPECT_EQ(parsed->Topology, "P104,86");
+            EXPECT_EQ(parsed->Table, TableOf(c.Rules, false));
+            const auto fitted = FitProgramRule(parsed->Table);
+            ASSERT_TRUE(fitted);
+            EXPECT_EQ(fitted->Rules.NeighbourMask, c.Rules.NeighbourMask);
+            EXPECT_EQ(TableOf(fitted->Rules, fitted->ShowBorn), parsed->Table);
+        }
+        EXPECT_EQ(RuleNotation(c.Rules, false), c.Spellings[0]);
+    }
+    // Every rule on these masks, "Show born blocks" too, is written so and reads back the same.
+    for (const auto& mask : {Hexagonal, VonNeumann})
+        for (int born = 1; born <= 8; ++born)
+            for (int above = 1; above <= 8; ++above)
+                for (int below = 1; below <= 8; ++below)
+                    for (const bool showBorn : {false, true}) {
+                        const TRuleSet rules = Rule(born, above, below, mask);
+                        const std::string text = RuleNotation(rules, showBorn);
+                        ASSERT_EQ(text.back(), mask == Hexagonal ? 'H' : 'V') << text;
+                        const auto parsed = ParseRuleNotation(text);
+                        ASSERT_TRUE(parsed) << text;
+                        ASSERT_EQ(parsed->Table, TableOf(rules, showBorn)) << text;
+                    }
+    // A count the neighbourhood cannot reach, and the centre counted too, are no such rule.
+    EXPECT_FALSE(ParseRuleNotation("B7/S34H"));
+    EXPECT_FALSE(ParseRuleNotation("B3/S25V"));
+    auto hexagonalAndCentre = Hexagonal;
+    hexagonalAndCentre[C] = true;
+    EXPECT_EQ(RuleNotation(Rule(2, 4, 3, hexagonalAndCentre), false).substr(0, 3), "MAP");
 }
 
 TEST(RuleNotationTest, RefusesWhatIsNoTwoStateRuleOfTheBlock) {
