@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <vector>
 
@@ -25,6 +26,13 @@ struct TRunResult {
 inline std::string Slurp(const std::filesystem::path& path) {
     const std::vector<unsigned char> bytes = ReadBytes(path);
     return {bytes.begin(), bytes.end()};
+}
+
+// The name in quotes, as messages show it.
+inline std::string Quoted(std::string_view name) {
+    std::string quoted = "\"";
+    quoted += name;
+    return quoted += '"';
 }
 
 // Where a run's standard streams go, and what the shell does first (set a limit or a signal's
