@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 namespace quorvel {
 namespace {
@@ -58,8 +59,16 @@ THeldTool Start(const std::vector<std::string>& args, bool withoutUnnamedFiles) 
     argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        // Only what is safe between fork and exec.
+        // Only what is safe between fork and exec. The tool starts as from a terminal, whatever
+        // the test was started with: the interrupts at their default, none held back.
         ::dup2(err[1], STDERR_FILENO);
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        ::sigaction(SIGINT, &standard, nullptr);
+        ::sigaction(SIGTERM, &standard, nullptr);
+        sigset_t none;
+        ::sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         if (withoutUnnamedFiles && !RefuseUnnamedFiles()) ::_exit(4);
         ::execv(argv[0], argv.data());
         ::_exit(5);
@@ -80,6 +89,19 @@ std::string UntilHeld(int fd) {
         text.append(buffer, std::size_t(n));
     }
     return text;
+}
+
+// The tool's exit status once it has ended; nothing, and the tool killed, if it is still
+// running after a minute.
+std::optional<int> EndOf(pid_t pid) {
+    for (int waited = 0; waited < 600; ++waited) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+        ::usleep(100000);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return std::nullopt;
 }
 
 std::vector<std::string> Names(const fs::path& folder) {
@@ -117,11 +139,11 @@ TEST(InterruptedSaveTest, KilledSaveLeavesTheOldFileAndNoWorkFile) {
         ASSERT_EQ(said, "held\n") << "the tool did not reach its save";
         EXPECT_EQ(AnyHidden(Names(folder.Path)), c.NamedWorkFile) << "the work file's kind";
         ::kill(tool.Pid, c.Signal);
-        int status = 0;
-        ASSERT_EQ(::waitpid(tool.Pid, &status, 0), tool.Pid);
+        const std::optional<int> status = EndOf(tool.Pid);
         ::close(tool.Err);
+        ASSERT_TRUE(status) << "the tool went on after the signal";
 
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.Signal)
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == c.Signal)
             << "the tool ended as the signal ends it";
         EXPECT_EQ(Names(folder.Path), before);
         const std::vector<unsigned char> kept = testing::ReadBytes(out);
