@@ -12,7 +12,7 @@
 namespace quorvel {
 
 enum class TStepKernel {
-    Portable, // plain C++, any processor
+    Portable, // plain C++ on bit-sliced 64-bit words, any processor
     Avx2,     // x86-64 processors with AVX2, chosen at run time
 };
 inline constexpr std::array AllStepKernels = {TStepKernel::Portable, TStepKernel::Avx2};

@@ -326,6 +326,24 @@ TEST_P(StepMatchesReference, OnRandomBoardsAndRules) {
     }
 }
 
+// Long runs under random rules, masks and caps from soups of ages, where each kernel takes its
+// fastest path: a hundred steps each, four thousand in all.
+TEST_P(StepMatchesReference, OnLongRunsOfRandomRules) {
+    std::mt19937 rng(20261225);
+    std::uniform_int_distribution<int> rule(1, 8), coin(0, 1), density(5, 60);
+    const std::int32_t caps[] = {1, 100, 0, 7, 14, -3};
+    for (int run = 0; run < 40; ++run) {
+        TRuleSet rules{rule(rng), rule(rng), rule(rng), {}};
+        for (auto&& f : rules.NeighbourMask) f = coin(rng);
+        const bool showBorn = coin(rng);
+        const std::int32_t birthCap =
+            run % 3 == 0 ? caps[run / 3 % std::size(caps)] : BirthCapFor(showBorn);
+        const TPaintSettings paint{bool(coin(rng)), showBorn, clBlack, clRed, clSilver};
+        const TBoard start = testing::RandomSoup(density(rng) / 100.0, unsigned(run));
+        ExpectSameRun(start, rules, birthCap, paint, 100, "run " + std::to_string(run));
+    }
+}
+
 // Long runs of one board, as the window and the run tool make them.
 TEST_P(StepMatchesReference, OverHundredsOfSteps) {
     TRuleSet withCentre = StartRules;
