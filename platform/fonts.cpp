@@ -2,12 +2,6 @@
 
 namespace quorvel {
 
-void RegisterFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                              QStringLiteral("Liberation Sans Narrow"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-}
-
 QFont ToolkitFont(const QString& family, int pixelSize, bool bold, bool underline) {
     QFont font(family);
     font.setPixelSize(pixelSize);

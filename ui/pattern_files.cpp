@@ -12,14 +12,14 @@
 #include "platform/file_dialog.h"
 #include "platform/track_bar.h"
 
-#include <QFile>
-
 namespace quorvel {
 
 namespace {
 
+// From UTF-16, so that a name in any script reaches the system whole: on Windows a narrow name
+// would pass through the ANSI code page, which holds few scripts.
 std::filesystem::path PathOf(const QString& fileName) {
-    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
+    return std::filesystem::path(fileName.toStdU16String());
 }
 
 class TFormPatternTarget final : public TPatternTarget {

@@ -44,9 +44,11 @@ TEST_F(PatternReaderDeviceTest, ConsoleIsRefused) {
     for (const char* name : {"CON", "con.quorvel"}) {
         SCOPED_TRACE(name);
         const fs::path path = folder / name;
-        EXPECT_THAT([&] { Read(path); },
-                    ::testing::ThrowsMessage<TPatternFileError>(
-                        AllOf(StartsWith("Cannot "), HasSubstr("\"" + path.string() + "\". "))));
+        std::string named = "\"";
+        named += path.string();
+        named += "\". ";
+        EXPECT_THAT([&] { Read(path); }, ::testing::ThrowsMessage<TPatternFileError>(
+                                             AllOf(StartsWith("Cannot "), HasSubstr(named))));
     }
 }
 

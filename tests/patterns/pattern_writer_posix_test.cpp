@@ -3,13 +3,12 @@
 #include "patterns/pattern_error.h"
 #include "patterns/pattern_writer.h"
 #include "tests/patterns/pattern_writer_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,29 +88,12 @@ TEST_F(PatternWriterTest, FileTheUserMayNotWriteIsRefused) {
 }
 
 // The file size limit stops the write part of the way through, as a full disk would.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &Old);
-        OldHandler = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of killing us
-        const rlimit limit{bytes, Old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &Old);
-        std::signal(SIGXFSZ, OldHandler);
-    }
-
-private:
-    rlimit Old{};
-    void (*OldHandler)(int) = nullptr;
-};
-
 TEST_F(PatternWriterTest, WriteFailingHalfwayKeepsTheOldFile) {
     const std::string old(20000, 'o');
     WriteText(file, old);
     try {
         const TFileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.Active());
         WritePattern(file, TPatternSettings{}, board);
         ADD_FAILURE() << "the save succeeded";
     } catch (const TPatternFileError& e) {

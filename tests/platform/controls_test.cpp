@@ -1,6 +1,5 @@
 #include "platform/button.h"
 #include "platform/check_box.h"
-#include "platform/fonts.h"
 #include "platform/primary_screen.h"
 #include "platform/speed_button.h"
 #include "platform/status_bar.h"
@@ -9,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusTipEvent>
@@ -114,18 +112,6 @@ TEST(StatusBar, SimpleTextSurvivesTheMenuHintsThatClearTemporaryMessages) {
     const auto* label = bar->findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isVisible());
-}
-
-TEST(Fonts, TheOldFamiliesResolveToTheirSubstitutesAtThePixelSizeAsked) {
-    RegisterFontSubstitutes();
-    const QFont sans = ToolkitFont(QStringLiteral("MS Sans Serif"), 11);
-    EXPECT_EQ(sans.pixelSize(), 11);
-    EXPECT_EQ(QFontInfo(sans).family(), QStringLiteral("Liberation Sans Narrow"));
-
-    const QFont comic = ToolkitFont(QStringLiteral("Comic Sans MS"), 16, true, true);
-    EXPECT_EQ(QFontInfo(comic).family(), QStringLiteral("Comic Neue"));
-    EXPECT_TRUE(comic.bold());
-    EXPECT_TRUE(comic.underline());
 }
 
 TEST(PrimaryScreen, WidthIsTheOffscreenScreensWidth) {

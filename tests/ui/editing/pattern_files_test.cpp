@@ -4,6 +4,7 @@
 // an open dialog.
 
 #include "tests/support/board_pointer.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/pattern_test_files.h"
 
@@ -17,14 +18,14 @@
 #include "platform/track_bar.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 
 namespace quorvel::testing {
 namespace {
@@ -97,7 +98,9 @@ protected:
     fs::path In(const std::string& name) const {
         return fs::path(Folder.path().toStdString()) / name;
     }
-    QString NameIn(const std::string& name) const { return QString::fromStdString(In(name)); }
+    QString NameIn(const std::string& name) const {
+        return QString::fromStdString(In(name).string());
+    }
 
     // The dialogs answer with this name from now on; nullopt cancels.
     void AnswerOpen(std::optional<QString> name) {
@@ -253,6 +256,25 @@ TEST_P(SaveNameTest, DotQuorvelIsAddedUnlessTheNameHoldsItAnywhere) {
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveNameTest, ::testing::ValuesIn(NameCases),
                          [](const auto& info) { return info.param.Name; });
+
+// The name the dialog gives is the file's name in any script: it reaches the system whole, not
+// through a code page that lacks the letters.
+TEST_F(PatternFilesTest, NamesInAnyScriptSaveAndOpenTheSameFile) {
+    OpenWindow();
+    Form->Board.Cells(4, 5) = 3;
+    const QString name = QDir(Folder.path()).filePath(QStringLiteral("Планер і блок.quorvel"));
+    AnswerSave(name);
+    Form->SpeedButton2->Click();
+    ASSERT_TRUE(Errors.Messages.isEmpty()) << Errors.Messages.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(name));
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{QFileInfo(name).fileName()});
+
+    Form->Board.Cells(4, 5) = 0;
+    AnswerOpen(name);
+    Form->SpeedButton1->Click();
+    EXPECT_TRUE(Errors.Messages.isEmpty()) << Errors.Messages.join('\n').toStdString();
+    EXPECT_EQ(Form->Board.Cells(4, 5), 3);
+}
 
 TEST_F(PatternFilesTest, CancelledDialogsDoNothing) {
     OpenWindow();
@@ -436,27 +458,6 @@ TEST_F(SaveFailureTest, IntoAFolderThatIsAFileOrOntoAFolderIsReported) {
     EXPECT_EQ(FilesInFolder(), 2u) << "no half-written file is left behind";
 }
 
-// Sets the largest file this process may write for as long as it lives; a write beyond it
-// fails with "File too large" instead of raising a signal.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) : PreviousSignal(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &Previous);
-        rlimit limited = Previous;
-        limited.rlim_cur = bytes;
-        Active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &Previous);
-        std::signal(SIGXFSZ, PreviousSignal);
-    }
-    bool Active = false;
-
-private:
-    rlimit Previous{};
-    void (*PreviousSignal)(int);
-};
-
 TEST_F(SaveFailureTest, WriteThatFailsHalfwayLeavesTheOldFileAsItWas) {
     OpenWindow();
     Form->Board.Cells(1, 1) = 1;
@@ -468,7 +469,8 @@ TEST_F(SaveFailureTest, WriteThatFailsHalfwayLeavesTheOldFileAsItWas) {
 
     {
         const TFileSizeLimit limit(SavedFileBytes / 2);
-        ASSERT_TRUE(limit.Active);
+        if (!limit.Active())
+            GTEST_SKIP() << "Windows limits no file's size, so no write stops halfway here";
         ExpectSaveFails("good.quorvel");
     }
     EXPECT_EQ(ReadBytes(In("good.quorvel")), good);

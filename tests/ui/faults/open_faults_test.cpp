@@ -3,12 +3,9 @@
 // range. Each ends with exactly the documented effect on the window, in the error box or
 // silently, and quickly: only the records the header asks for are read.
 
+#include "tests/support/special_files.h"
 #include "tests/support/test_pipes.h"
 #include "tests/ui/faults/faults_fixture.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <climits>
 
@@ -45,16 +42,13 @@ void WriteCut(const fs::path& path, std::size_t bytes) {
 // Records at chosen record positions of a sparse file of `bytes` bytes; nothing else is stored.
 bool WriteSparse(const fs::path& path, std::uint64_t bytes,
                  const std::vector<std::pair<std::int64_t, TRecords>>& runs) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool done = ::ftruncate(fd, off_t(bytes)) == 0;
+    std::vector<std::pair<std::uint64_t, std::string>> stored;
     for (const auto& [record, values] : runs) {
         std::string data;
         for (const std::int32_t v : values) data += LittleEndian(v);
-        done = done && ::pwrite(fd, data.data(), data.size(), off_t(record * RecordBytes)) ==
-                           ssize_t(data.size());
+        stored.emplace_back(std::uint64_t(record * RecordBytes), data);
     }
-    return ::close(fd) == 0 && done;
+    return quorvel::WriteSparse(path, bytes, stored);
 }
 
 struct TOpenFault {
@@ -83,8 +77,9 @@ std::function<std::optional<fs::path>(const fs::path&)> Cut(std::size_t bytes) {
     };
 }
 
-std::function<std::optional<fs::path>(const fs::path&)> Given(const char* path) {
-    return [path](const fs::path&) -> std::optional<fs::path> { return fs::path(path); };
+// A file of the system's own; nullopt where the system has none.
+std::function<std::optional<fs::path>(const fs::path&)> Given(std::optional<fs::path> path) {
+    return [path](const fs::path&) { return path; };
 }
 
 std::function<std::optional<fs::path>(const fs::path&)> Records(TRecords records) {
@@ -113,10 +108,10 @@ const TOpenFault OpenFaults[] = {
      nullptr,
      {{"Errors", "1"}},
      ""},
-    {"DevNull", Given("/dev/null"), nullptr, {}, nullptr},
+    {"DevNull", Given(NullDevice()), nullptr, {}, nullptr},
     // Endless zeros: the header asks for the cells of x and y from -5 to 0, nothing more.
     {"DevZero",
-     Given("/dev/zero"),
+     Given(ZeroDevice()),
      nullptr,
      {{"TrackBar2", "1"},
       {"TrackBar3", "1"},

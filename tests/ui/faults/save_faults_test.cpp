@@ -3,10 +3,8 @@
 // behind. A file removed or replaced between the dialog and the write is simply written, and so
 // is a file the user may write in a folder that takes no new file.
 
+#include "tests/support/special_files.h"
 #include "tests/ui/faults/faults_fixture.h"
-
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include <map>
 
@@ -43,8 +41,8 @@ const TSaveFault SaveFaults[] = {
      [](TFaultsFixture& f) -> std::optional<std::string> {
          // A device node of its own, the same device as /dev/full: the shared one must never
          // be put at risk by a test.
-         if (::mknod((f.Folder() / "full.quorvel").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
-             return "no device nodes can be made here";
+         if (!MakeFullDevice(f.Folder() / "full.quorvel"))
+             return "no device that is always full can be made here (Windows has none)";
          return std::nullopt;
      },
      "full.quorvel",
@@ -52,9 +50,7 @@ const TSaveFault SaveFaults[] = {
      true,
      {},
      [](const fs::path& chosen) {
-         struct stat s {};
-         ASSERT_EQ(::stat(chosen.c_str(), &s), 0);
-         EXPECT_TRUE(S_ISCHR(s.st_mode)) << "the device is still there, not a file in its place";
+         EXPECT_TRUE(IsDevice(chosen)) << "the device is still there, not a file in its place";
      }},
     {"IntoAMissingFolder", nullptr, "no such folder/pattern.quorvel", nullptr, true},
     {"OntoAFolder",
