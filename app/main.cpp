@@ -1,6 +1,7 @@
 // The program body: the application titled "Quorvel 2.0", the main window, the two About boxes
 // created hidden after it, and the message loop. Closing the main window ends the program.
 
+#include "patterns/file_access.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/primary_screen.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quorvel"));
     RegisterFontSubstitutes();
     SetOnTimeWakeUps();
+    // SIGINT or SIGTERM during a save on a file system without unnamed files leaves no work file.
+    RemoveWorkFileOnInterrupt();
 
     TForm1 form1({PrimaryScreenWidth(), &errorBox, &OpenWithDesktop,
                   QCoreApplication::applicationDirPath()});
