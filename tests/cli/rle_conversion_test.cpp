@@ -191,12 +191,10 @@ TEST(RleConversionTest, APatternThatDoesNotFitWhereItIsPutIsRefused) {
     };
     for (const auto& [position, where] : positions) {
         SCOPED_TRACE(position);
-        EXPECT_THAT(
-            [&] {
-                Convert(std::string("#CXRLE Pos=") + position +
-                        "\nx = 3, y = 3, rule = B3/S23:P104,86\nbo$2bo$3o!");
-            },
-            ::testing::ThrowsMessage<TPlacementError>(HasSubstr(where)));
+        const std::string rle = std::string("#CXRLE Pos=") + position +
+                                "\nx = 3, y = 3, rule = B3/S23:P104,86\nbo$2bo$3o!";
+        EXPECT_THAT([&] { Convert(rle); },
+                    ::testing::ThrowsMessage<TPlacementError>(HasSubstr(where)));
     }
     std::string notes;
     Convert(glider, TBoardCell{-5, 0}, &notes);
