@@ -1,4 +1,5 @@
 #include "platform/file_dialog.h"
+#include "platform/toolkit_translation.h"
 
 #include "tests/support/immutable_flag.h"
 
@@ -7,10 +8,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 namespace quorvel {
 namespace {
@@ -182,6 +186,58 @@ TEST(FileDialog, AQuotedNameOfAFolderGoesIntoIt) {
     });
     EXPECT_FALSE(save.Execute(nullptr));
     EXPECT_EQ(shown, folder);
+}
+
+void ExpectColumnsAndPlacesWhole() {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile big(dir.filePath(QStringLiteral("a pattern with a long name.quorvel")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(37 * 1024 + 100, 'x'));
+    big.close();
+    TSaveDialog save;
+    save.SetFilter(QStringLiteral("*.quorvel|*.quorvel"));
+    save.SetFileName(dir.filePath(QStringLiteral("x.quorvel")));
+    QStringList cut;
+    WhenDialogOpens([&cut](QFileDialog& d) {
+        auto* files = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* places = d.findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(files, nullptr);
+        ASSERT_NE(places, nullptr);
+        const auto row = [files] { return files->model()->index(0, 0, files->rootIndex()); };
+        ASSERT_TRUE(QTest::qWaitFor([&row] {
+            return row().isValid() && !row().siblingAtColumn(1).data().toString().isEmpty();
+        }));
+        QCoreApplication::processEvents();
+        // A text shows whole when its cell is wider than the text with the style's margins.
+        const int margins = 2 * (files->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        for (int column = 1; column < files->model()->columnCount(); ++column) {
+            const QString text = row().siblingAtColumn(column).data().toString();
+            if (files->header()->sectionSize(column) <
+                files->fontMetrics().horizontalAdvance(text) + margins)
+                cut << text;
+        }
+        for (int i = 0; i < places->model()->rowCount(); ++i) {
+            // A place is drawn across the list's width, and elided when it needs more.
+            const QModelIndex place = places->model()->index(i, 0);
+            if (places->sizeHintForIndex(place).width() > places->viewport()->width())
+                cut << place.data().toString();
+        }
+        d.reject();
+    });
+    save.Execute(nullptr);
+    EXPECT_EQ(cut, QStringList());
+}
+
+// Every column of the file list and the list of places shows its texts whole, no "37....KiB",
+// in English and in the longer Ukrainian.
+TEST(FileDialog, ColumnsAndPlacesAreWideEnoughForTheirTexts) {
+    for (const char* language : {"en", "uk"}) {
+        TToolkitTranslation texts;
+        texts.Use(QString::fromLatin1(language));
+        SCOPED_TRACE(language);
+        ExpectColumnsAndPlacesWhole();
+    }
 }
 
 } // namespace

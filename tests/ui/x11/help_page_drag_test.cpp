@@ -65,7 +65,7 @@ TEST_F(HelpPageDragTest, APressInTheSelectionMovedAndReleasedOnTheTextClosesTheP
         });
         Mouse(text, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
         Mouse(text, QEvent::MouseMove, below, Qt::NoButton, Qt::LeftButton);
-        QTRY_VERIFY(released);
+        ASSERT_TRUE(QTest::qWaitFor([&released] { return released; })) << code;
         Settle();
 
         EXPECT_FALSE(page->isVisible()) << code;
