@@ -1,5 +1,6 @@
 #include "platform/menu_bar_style.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
@@ -10,6 +11,9 @@ namespace {
 
 class TMenuBarStyle : public QProxyStyle {
 public:
+    // The application's own style underneath, whichever was chosen.
+    TMenuBarStyle() : QProxyStyle(QApplication::style()->name()) {}
+
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         // The bar takes the focus only when the keyboard selects its titles; the pointer
