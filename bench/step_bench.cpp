@@ -138,8 +138,9 @@ void BM_StepPainted(benchmark::State& state, TScenario (*makeScenario)()) {
 void BM_StepPaintedPlainPath(benchmark::State& state, TScenario (*makeScenario)()) {
     TPlainPixelSink sink;
     SteadySteps(state, makeScenario, [&](TBoard& board, const TRuleSet& rules, std::int32_t& g) {
+        TTouchedRows touched;
         const TTransitionCounts counts =
-            Transition(FastestStepKernel(), board, rules, BirthCapShowBornOff);
+            Transition(FastestStepKernel(), board, rules, BirthCapShowBornOff, touched);
         PaintStepEveryCell(board, TPaintSettings{}, StartAgePalette(), sink);
         benchmark::DoNotOptimize(sink.Pixels.Surface.TakeDirty());
         const TStepReport report{counts.LiveCount, counts.BornCount, g, counts.LiveCount == 0};

@@ -1,6 +1,7 @@
 #pragma once
 // Body of StepWith: the transition over the arrays first, then the paint requests from its
-// marks and new values. A discarding sink skips the second pass altogether.
+// marks and new values, for the rows the transition names. A discarding sink skips the second
+// pass altogether.
 
 #include "core/step_painting.h"
 
@@ -12,8 +13,10 @@ template <class Sink>
 TStepReport StepWith(TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
                      const TPaintSettings& paint, const TAgePalette& palette,
                      std::int32_t& generation, Sink& sink, TStepKernel kernel) {
-    const TTransitionCounts counts = Transition(kernel, board, rules, birthCap);
-    if constexpr (!std::is_same_v<Sink, TDiscardingSink>) PaintStep(board, paint, palette, sink);
+    TTouchedRows touched;
+    const TTransitionCounts counts = Transition(kernel, board, rules, birthCap, touched);
+    if constexpr (!std::is_same_v<Sink, TDiscardingSink>)
+        PaintStep(board, touched, paint, palette, sink);
 
     TStepReport report{counts.LiveCount, counts.BornCount, generation, false};
     generation = NextGeneration(generation);

@@ -38,14 +38,14 @@ TStepKernel FastestStepKernel() {
 }
 
 TTransitionCounts Transition(TStepKernel kernel, TBoard& board, const TRuleSet& rules,
-                             std::int32_t birthCap) {
+                             std::int32_t birthCap, TTouchedRows& touched) {
     if (!StepKernelSupported(kernel))
         throw std::invalid_argument(std::string("step kernel not supported here: ") +
                                     StepKernelName(kernel));
 #if defined(__x86_64__)
-    if (kernel == TStepKernel::Avx2) return TransitionAvx2(board, rules, birthCap);
+    if (kernel == TStepKernel::Avx2) return TransitionAvx2(board, rules, birthCap, touched);
 #endif
-    return TransitionPortable(board, rules, birthCap);
+    return TransitionPortable(board, rules, birthCap, touched);
 }
 
 } // namespace quorvel

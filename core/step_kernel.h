@@ -30,8 +30,15 @@ struct TTransitionCounts {
     std::int32_t BornCount = 0; // inner cells that carry a born mark
 };
 
-// Runs `kernel`, which must be supported.
+// The rows of each inner column whose cell can have a paint request after the step: every cell
+// that was living before it (it died or lives on) or carries a born mark. Row r of a column is
+// y = BoardMinY + r, at bit r % 64 of word r / 64; only inner rows are set.
+struct TTouchedRows {
+    std::array<std::array<std::uint64_t, 2>, InnerColumns> Columns; // [x - InnerMinX]
+};
+
+// Runs `kernel`, which must be supported, and fills every column of `touched`.
 TTransitionCounts Transition(TStepKernel kernel, TBoard& board, const TRuleSet& rules,
-                             std::int32_t birthCap);
+                             std::int32_t birthCap, TTouchedRows& touched);
 
 } // namespace quorvel

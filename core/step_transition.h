@@ -5,9 +5,11 @@
 
 namespace quorvel {
 
-TTransitionCounts TransitionPortable(TBoard& board, const TRuleSet& rules, std::int32_t birthCap);
+TTransitionCounts TransitionPortable(TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
+                                     TTouchedRows& touched);
 #if defined(__x86_64__)
-TTransitionCounts TransitionAvx2(TBoard& board, const TRuleSet& rules, std::int32_t birthCap);
+TTransitionCounts TransitionAvx2(TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
+                                 TTouchedRows& touched);
 #endif
 
 } // namespace quorvel

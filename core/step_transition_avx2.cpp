@@ -90,7 +90,7 @@ struct TRuleVectors {
 template <int Counted, bool Compact>
 QUORVEL_AVX2 TTransitionCounts Columns(TBoard& board, const std::int8_t* values,
                                        const std::uint8_t* alive, const int* offsets,
-                                       const TRuleVectors& rule) {
+                                       const TRuleVectors& rule, TTouchedRows& touched) {
     std::int32_t* cells = board.Cells.Data.data();
     std::uint8_t* bornMarks = board.BornMarks.Data.data();
     std::uint8_t* dyingMarks = board.DyingMarks.Data.data();
@@ -108,6 +108,8 @@ QUORVEL_AVX2 TTransitionCounts Columns(TBoard& board, const std::int8_t* values,
 
     for (int column = 1; column < BoardColumns - 1; ++column) {
         __m256i liveHere = zero, bornHere = zero;
+        std::array<std::uint64_t, 2>& rows = touched.Columns[column - 1];
+        rows = {0, 0};
         for (int chunk = 0; chunk < 3; ++chunk) {
             const int i = column * BoardRows + ChunkStarts[chunk];
             const __m256i n = CountAt<Counted>(alive + i, offsets);
@@ -123,6 +125,12 @@ QUORVEL_AVX2 TTransitionCounts Columns(TBoard& board, const std::int8_t* values,
             if constexpr (!Compact)
                 bornAged = _mm256_and_si256(bornAged, _mm256_cmpgt_epi8(v, _mm256_set1_epi8(-1)));
             const __m256i after = _mm256_blendv_epi8(bornAged, aged, stays);
+
+            // The rows of this vector that lived or are born, at their rows in the column.
+            const std::uint64_t mask =
+                std::uint32_t(_mm256_movemask_epi8(_mm256_or_si256(living, born)));
+            rows[0] |= mask << ChunkStarts[chunk];
+            rows[1] |= mask >> (64 - ChunkStarts[chunk]);
 
             Store(bornMarks + i, _mm256_and_si256(born, one));
             Store(dyingMarks + i, _mm256_and_si256(dying, one));
@@ -160,37 +168,38 @@ QUORVEL_AVX2 TTransitionCounts Columns(TBoard& board, const std::int8_t* values,
 template <bool Compact>
 QUORVEL_AVX2 TTransitionCounts ColumnsFor(int counted, TBoard& board, const std::int8_t* values,
                                           const std::uint8_t* alive, const int* offsets,
-                                          const TRuleVectors& rule) {
+                                          const TRuleVectors& rule, TTouchedRows& touched) {
     switch (counted) {
     case 0:
-        return Columns<0, Compact>(board, values, alive, offsets, rule);
+        return Columns<0, Compact>(board, values, alive, offsets, rule, touched);
     case 1:
-        return Columns<1, Compact>(board, values, alive, offsets, rule);
+        return Columns<1, Compact>(board, values, alive, offsets, rule, touched);
     case 2:
-        return Columns<2, Compact>(board, values, alive, offsets, rule);
+        return Columns<2, Compact>(board, values, alive, offsets, rule, touched);
     case 3:
-        return Columns<3, Compact>(board, values, alive, offsets, rule);
+        return Columns<3, Compact>(board, values, alive, offsets, rule, touched);
     case 4:
-        return Columns<4, Compact>(board, values, alive, offsets, rule);
+        return Columns<4, Compact>(board, values, alive, offsets, rule, touched);
     case 5:
-        return Columns<5, Compact>(board, values, alive, offsets, rule);
+        return Columns<5, Compact>(board, values, alive, offsets, rule, touched);
     case 6:
-        return Columns<6, Compact>(board, values, alive, offsets, rule);
+        return Columns<6, Compact>(board, values, alive, offsets, rule, touched);
     case 7:
-        return Columns<7, Compact>(board, values, alive, offsets, rule);
+        return Columns<7, Compact>(board, values, alive, offsets, rule, touched);
     case 8:
-        return Columns<8, Compact>(board, values, alive, offsets, rule);
+        return Columns<8, Compact>(board, values, alive, offsets, rule, touched);
     default:
-        return Columns<9, Compact>(board, values, alive, offsets, rule);
+        return Columns<9, Compact>(board, values, alive, offsets, rule, touched);
     }
 }
 
 } // namespace
 
 QUORVEL_AVX2 TTransitionCounts TransitionAvx2(TBoard& board, const TRuleSet& rules,
-                                              std::int32_t birthCap) {
+                                              std::int32_t birthCap, TTouchedRows& touched) {
     // Saturated bytes compare with the cap exactly only while it lies in this range.
-    if (birthCap < -127 || birthCap > 127) return TransitionPortable(board, rules, birthCap);
+    if (birthCap < -127 || birthCap > 127)
+        return TransitionPortable(board, rules, birthCap, touched);
 
     // The marks of the outer ring are cleared here; the inner ones are all written below.
     for (auto* marks : {board.BornMarks.Data.data(), board.DyingMarks.Data.data()}) {
@@ -221,10 +230,10 @@ QUORVEL_AVX2 TTransitionCounts TransitionAvx2(TBoard& board, const TRuleSet& rul
     const TNeighbourTables tables(rules);
     const TRuleVectors rule{Table(tables.BornAt.data()), Table(tables.DiesAt.data()),
                             Table(NextAgeTable), _mm256_set1_epi8(static_cast<char>(birthCap))};
-    return compact
-               ? ColumnsFor<true>(tables.Counted, board, values, alive, tables.Offsets.data(), rule)
-               : ColumnsFor<false>(tables.Counted, board, values, alive, tables.Offsets.data(),
-                                   rule);
+    return compact ? ColumnsFor<true>(tables.Counted, board, values, alive, tables.Offsets.data(),
+                                      rule, touched)
+                   : ColumnsFor<false>(tables.Counted, board, values, alive, tables.Offsets.data(),
+                                       rule, touched);
 }
 
 } // namespace quorvel

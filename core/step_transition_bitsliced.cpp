@@ -169,10 +169,10 @@ int CountOnes(std::uint64_t w) {
 // The born and dying marks of the inner columns, from the living cells and the cells below the
 // birth cap given as bytes of 0 or 1; the outer ring's marks come out clear. The counts are the
 // born marks and the cells that live after the step if no value is below 0: those that live and
-// do not die, and those born.
+// do not die, and those born. `touched` gets the rows that lived or are born.
 TTransitionCounts Marks(const TRuleSet& rules, const std::uint8_t* living,
                         const std::uint8_t* belowCap, std::uint8_t* bornMarks,
-                        std::uint8_t* dyingMarks) {
+                        std::uint8_t* dyingMarks, TTouchedRows& touched) {
     // Room for reading and writing a whole word at the last column's second word.
     alignas(32) std::uint8_t packed[Groups + 8] = {};
     TPlanes alive, capped, born, dying;
@@ -206,6 +206,8 @@ TTransitionCounts Marks(const TRuleSet& rules, const std::uint8_t* living,
         counts.BornCount += CountOnes(born.Low[c]) + CountOnes(born.High[c]);
         counts.LiveCount += CountOnes((alive.Low[c] & ~dying.Low[c] & InnerLow) | born.Low[c]) +
                             CountOnes((alive.High[c] & ~dying.High[c] & InnerHigh) | born.High[c]);
+        touched.Columns[c - 1] = {(alive.Low[c] & InnerLow) | born.Low[c],
+                                  (alive.High[c] & InnerHigh) | born.High[c]};
     }
     return counts;
 }
@@ -213,7 +215,7 @@ TTransitionCounts Marks(const TRuleSet& rules, const std::uint8_t* living,
 // A board whose values are all 0..13, as the window makes them: every value fits a byte, and
 // the whole step after the counting runs on bytes, 16 or 32 cells to an instruction.
 TTransitionCounts CompactTransition(TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
-                                    const std::uint8_t* values) {
+                                    const std::uint8_t* values, TTouchedRows& touched) {
     // The cap compared with a byte: at 14 or more every value is below it, at 0 or less none.
     const std::uint8_t cap = std::uint8_t(std::clamp(birthCap, 0, MaxAge + 1));
     alignas(32) std::uint8_t living[BoardCellCount], belowCap[BoardCellCount];
@@ -223,7 +225,7 @@ TTransitionCounts CompactTransition(TBoard& board, const TRuleSet& rules, std::i
     }
     // The marks here first, so that no store to the cells can alias them in the loop below.
     alignas(32) std::uint8_t bornHere[BoardCellCount], dyingHere[BoardCellCount];
-    const TTransitionCounts counts = Marks(rules, living, belowCap, bornHere, dyingHere);
+    const TTransitionCounts counts = Marks(rules, living, belowCap, bornHere, dyingHere, touched);
     std::memcpy(board.BornMarks.Data.data(), bornHere, BoardCellCount);
     std::memcpy(board.DyingMarks.Data.data(), dyingHere, BoardCellCount);
 
@@ -251,7 +253,8 @@ TTransitionCounts CompactTransition(TBoard& board, const TRuleSet& rules, std::i
 }
 
 // Any values: below 0 (which never live, die, age or are born), 0..13, and above 13.
-TTransitionCounts ExactTransition(TBoard& board, const TRuleSet& rules, std::int32_t birthCap) {
+TTransitionCounts ExactTransition(TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
+                                  TTouchedRows& touched) {
     std::int32_t* cells = board.Cells.Data.data();
     alignas(32) std::uint8_t living[BoardCellCount], belowCap[BoardCellCount];
     for (int i = 0; i < BoardCellCount; ++i) {
@@ -259,7 +262,7 @@ TTransitionCounts ExactTransition(TBoard& board, const TRuleSet& rules, std::int
         belowCap[i] = cells[i] < birthCap;
     }
     alignas(32) std::uint8_t bornHere[BoardCellCount], dyingHere[BoardCellCount];
-    const int bornCount = Marks(rules, living, belowCap, bornHere, dyingHere).BornCount;
+    const int bornCount = Marks(rules, living, belowCap, bornHere, dyingHere, touched).BornCount;
     std::memcpy(board.BornMarks.Data.data(), bornHere, BoardCellCount);
     std::memcpy(board.DyingMarks.Data.data(), dyingHere, BoardCellCount);
 
@@ -285,7 +288,8 @@ TTransitionCounts ExactTransition(TBoard& board, const TRuleSet& rules, std::int
     return counts;
 }
 
-TTransitionCounts BitSlicedTransition(TBoard& board, const TRuleSet& rules, std::int32_t birthCap) {
+TTransitionCounts BitSlicedTransition(TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
+                                      TTouchedRows& touched) {
     // The values as bytes, and whether any lies outside 0..13 (a negative one too, as unsigned).
     alignas(32) std::uint8_t values[BoardCellCount];
     std::uint32_t outside = 0;
@@ -295,14 +299,15 @@ TTransitionCounts BitSlicedTransition(TBoard& board, const TRuleSet& rules, std:
         values[i] = std::uint8_t(v);
         outside |= v > std::uint32_t(MaxAge);
     }
-    return outside == 0 ? CompactTransition(board, rules, birthCap, values)
-                        : ExactTransition(board, rules, birthCap);
+    return outside == 0 ? CompactTransition(board, rules, birthCap, values, touched)
+                        : ExactTransition(board, rules, birthCap, touched);
 }
 
 } // namespace
 
-TTransitionCounts TransitionPortable(TBoard& board, const TRuleSet& rules, std::int32_t birthCap) {
-    return BitSlicedTransition(board, rules, birthCap);
+TTransitionCounts TransitionPortable(TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
+                                     TTouchedRows& touched) {
+    return BitSlicedTransition(board, rules, birthCap, touched);
 }
 
 } // namespace quorvel
