@@ -11,6 +11,8 @@
 int main(int argc, char** argv) {
     // Ctrl+C or a kill during a save leaves no work file behind.
     quorvel::RemoveWorkFileOnInterrupt();
+    // Pictures and pattern files go through the standard streams byte for byte.
+    quorvel::UseStandardStreamsAsBytes();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
 #ifdef QUORVEL_CLI_PNG
     const quorvel::TPngEncoder encodePng = quorvel::EncodePng;

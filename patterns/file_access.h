@@ -97,4 +97,9 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const unsigned cha
 // the interrupt would end it. For a program with no handling of its own for these signals.
 void RemoveWorkFileOnInterrupt();
 
+// Makes the standard streams carry bytes as they are. Windows would otherwise write each "\n" as
+// "\r\n" and read "\r\n" back as "\n", which spoils a picture or a pattern file sent through
+// them; elsewhere they carry bytes already. For a program that reads or writes files there.
+void UseStandardStreamsAsBytes();
+
 } // namespace quorvel

@@ -204,4 +204,6 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const unsigned cha
     SyncFolder(folder);
 }
 
+void UseStandardStreamsAsBytes() {}
+
 } // namespace quorvel

@@ -8,6 +8,9 @@
 // windows.h spells ReplaceFileW as ReplaceFile; the name here is this layer's own function.
 #undef ReplaceFile
 
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <random>
 #include <string>
 #include <string_view>
@@ -485,6 +488,10 @@ void ReplaceFile(const fs::path& path, std::span<const unsigned char> bytes) {
 
 void RemoveWorkFileOnInterrupt() {
     ::SetConsoleCtrlHandler(RemoveWorkFileAndEnd, TRUE);
+}
+
+void UseStandardStreamsAsBytes() {
+    for (FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
 }
 
 } // namespace quorvel

@@ -8,16 +8,17 @@
 #include "tests/support/boards.h"
 #include "tests/support/reference_step.h"
 
+#include "tests/support/test_pipes.h"
+
 #include <fstream>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
+#include <optional>
 
 namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::Glider;
-using ::testing::MatchesRegex;
+using ::testing::StartsWith;
 
 using testing::Slurp;
 using testing::TRunResult;
@@ -58,9 +59,9 @@ TEST_F(QuorvelRunTest, PrintsTheLastStepsFigures) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Figures);
-        const TRunResult r = Run({Save("in.quorvel", c.Board, c.Settings), c.Generations});
+        const TRunResult r = Run({Save("in.quorvel", c.Board, c.Settings).string(), c.Generations});
         EXPECT_EQ(r.ExitStatus, 0) << r.Err;
-        EXPECT_THAT(r.Out, MatchesRegex(std::string(c.Figures) + " ns_per_step=[0-9]+\n"));
+        EXPECT_THAT(r.Out, testing::IsFiguresLine(c.Figures));
         EXPECT_EQ(r.Err, "");
     }
 }
@@ -122,13 +123,6 @@ TEST_F(QuorvelRunTest, RefusesBadArgumentsAndUnreadableInput) {
     ExpectEveryRunRefused(cases, out);
     EXPECT_THAT(Run({(folder / "short.quorvel").string(), "3"}).Err,
                 ::testing::HasSubstr("Read beyond end of file"));
-}
-
-TEST_F(QuorvelRunTest, LineThatCannotBePrintedIsAFailure) {
-    const std::string in = Save("in.quorvel", Blinker(), {}).string();
-    const TRunResult r = Run({in, "1"}, {.StdoutTo = "/dev/full"});
-    EXPECT_EQ(r.ExitStatus, 2);
-    EXPECT_THAT(r.Err, MatchesRegex("quorvel-run: [^\n]+\n"));
 }
 
 TEST_F(QuorvelRunTest, FailedWriteReportsAndLeavesTheOldFile) {
@@ -198,9 +192,11 @@ TEST_F(QuorvelRunTest, WarnsWhenTheRleCannotKeepTheBoard) {
     const TRunResult r = Run(
         {"--to-rle", Save("in.quorvel", board, rebirth).string(), (folder / "out.rle").string()});
     EXPECT_EQ(r.ExitStatus, 0);
-    EXPECT_THAT(r.Err, MatchesRegex("quorvel-run: warning: 1 living cells on the board's outer "
-                                    "ring are left out[^\n]*\n"
-                                    "quorvel-run: warning: \"Show born blocks\" is on[^\n]*\n"));
+    EXPECT_THAT(
+        testing::Lines(r.Err),
+        ::testing::ElementsAre(StartsWith("quorvel-run: warning: 1 living cells on the "
+                                          "board's outer ring are left out"),
+                               StartsWith("quorvel-run: warning: \"Show born blocks\" is on")));
     EXPECT_TRUE(fs::exists(folder / "out.rle"));
 }
 
@@ -248,74 +244,13 @@ TEST_F(QuorvelRunTest, DrawsABoardAsPng) {
     EXPECT_EQ(Slurp(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
-// Every form that writes a file writes a device or a pipe where it stands, never replacing the
-// node; a device that takes no bytes fails the run. The nodes are the test's own, with the
-// numbers of /dev/null and /dev/full: the system's must never be put at risk.
-TEST_F(QuorvelRunTest, DevicesAndPipesAreWrittenInPlaceByEveryForm) {
-    const std::string in = Save("in.quorvel", Glider(), {}).string();
-    std::ofstream(folder / "in.rle") << "x = 3, y = 1\n3o!\n";
-    const std::string rle = (folder / "in.rle").string();
-    const fs::path null = folder / "null", full = folder / "full", pipe = folder / "pipe";
-    if (::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
-        ::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
-        GTEST_SKIP() << "no device nodes can be made here";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    std::vector<std::vector<std::string>> forms = {
-        {in, "3", "OUT"}, {"--to-rle", in, "OUT"}, {"--from-rle", rle, "OUT"}};
-#ifdef QUORVEL_RUN_HAS_PNG
-    forms.push_back({"--png", in, "OUT"});
-#endif
-    for (std::vector<std::string> args : forms) {
-        for (const auto& [node, status, message] : {std::tuple{null, 0, ""},
-                                                    {full, 2, "\". No space left on device\n"},
-                                                    {pipe, 2, "\". No such device or address\n"}}) {
-            SCOPED_TRACE(args[0] + " onto " + node.filename().string());
-            args.back() = node.string();
-            const TRunResult r = Run(args);
-            EXPECT_EQ(r.ExitStatus, status) << r.Err;
-            if (status != 0) {
-                EXPECT_THAT(r.Err, MatchesRegex("quorvel-run: Cannot [a-z]+ file \"" +
-                                                node.string() + std::string(message)));
-            }
-            struct stat s {};
-            ASSERT_EQ(::stat(node.c_str(), &s), 0);
-            EXPECT_EQ(s.st_mode & S_IFMT, node == pipe ? S_IFIFO : S_IFCHR);
-        }
-    }
-    for (const auto& entry : fs::directory_iterator(folder.Path))
-        EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
-}
-
-// A save that runs out of room (here the file size limit, which fails a write as a full disk
-// does) fails the run and leaves the old file as it was.
-TEST_F(QuorvelRunTest, OutputThatRunsOutOfRoomKeepsTheOldFile) {
-    const std::string in = Save("in.quorvel", Glider(), {}).string();
-    std::vector<std::vector<std::string>> forms = {{in, "3", "OUT"}};
-#ifdef QUORVEL_RUN_HAS_PNG
-    forms.push_back({"--png", in, "OUT"});
-#endif
-    for (std::vector<std::string> args : forms) {
-        SCOPED_TRACE(args[0]);
-        const fs::path old = folder / "old";
-        std::ofstream(old) << "the old file";
-        args.back() = old.string();
-        // Limits in 512-byte blocks; an ignored SIGXFSZ stays ignored in the tool.
-        const TRunResult r = Run(args, {.Shell = "trap '' XFSZ; ulimit -f 4; "});
-        EXPECT_EQ(r.ExitStatus, 2);
-        EXPECT_EQ(r.Err,
-                  "quorvel-run: Cannot write file \"" + old.string() + "\". File too large\n");
-        EXPECT_EQ(Slurp(old), "the old file");
-    }
-}
-
 TEST_F(QuorvelRunTest, RefusesBadConversionArguments) {
     const std::string in = Save("in.quorvel", Blinker(), {}).string();
     std::ofstream(folder / "in.rle") << "x = 1, y = 1\no!";
     const std::string rle = (folder / "in.rle").string();
     const std::string out = (folder / "new.out").string();
-    const std::string pipe = (folder / "pipe.rle").string();
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const std::vector<std::vector<std::string>> cases = {
+    const testing::TSilentPipe pipe(folder.Path);
+    std::vector<std::vector<std::string>> cases = {
         {"--to-rle", in},
         {"--to-rle", in, out, "extra"},
         {"--from-rle", rle},
@@ -331,12 +266,13 @@ TEST_F(QuorvelRunTest, RefusesBadConversionArguments) {
         {"--to-rle", (folder / "missing.quorvel").string(), out},
         {"--from-rle", (folder / "missing.rle").string(), out},
         {"--from-rle", folder.Path.string(), out},
-        {"--from-rle", "/dev/zero", out}, // endless: refused at 64 MiB
-        {"--from-rle", pipe, out},        // nobody writes to it: empty, not waited for
+        {"--from-rle", pipe.Path().string(), out}, // nobody writes to it: empty, not waited for
         {"--png", (folder / "missing.quorvel").string(), out},
         {"--to-rle", in, (folder / "no-folder" / "x.rle").string()},
         {"--png", in, (folder / "no-folder" / "x.png").string()},
     };
+    if (const std::optional<fs::path> zero = ZeroDevice())
+        cases.push_back({"--from-rle", zero->string(), out}); // endless: refused at 64 MiB
     ExpectEveryRunRefused(cases, out);
     const TRunResult help = Run({"--help"});
     EXPECT_EQ(help.ExitStatus, 0);

@@ -8,14 +8,12 @@
 
 #include <algorithm>
 #include <fstream>
-#include <unistd.h>
 
 namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
 using testing::Quoted;
 using testing::Slurp;
 using ::testing::StartsWith;
@@ -92,8 +90,7 @@ TEST_F(ToolInputOutputTest, DashIsStandardInputAndOutputOnEveryForm) {
 
     r = Run({"-", "4", "-"}, {.StdinFrom = file, .StdoutTo = got});
     EXPECT_EQ(r.ExitStatus, 0) << r.Err;
-    EXPECT_THAT(r.Err,
-                MatchesRegex("generations=4 live=5 born=2 generation=4 ns_per_step=[0-9]+\n"));
+    EXPECT_THAT(r.Err, testing::IsFiguresLine("generations=4 live=5 born=2 generation=4"));
     Run({file.string(), "4", (folder / "expected.quorvel").string()});
     EXPECT_EQ(Slurp(got), Slurp(folder / "expected.quorvel"));
 
@@ -136,7 +133,7 @@ TEST_F(ToolInputOutputTest, DashIsStandardInputAndOutputOnEveryForm) {
 TEST_F(ToolInputOutputTest, OutputThatIsTheInputIsRefusedWhereTheFormatsDiffer) {
     const fs::path file = GliderFile(), rle = GliderRle(), text = GliderRle("glider.txt");
     const fs::path link = folder / "also-glider.rle";
-    ASSERT_EQ(::link(rle.c_str(), link.c_str()), 0);
+    fs::create_hard_link(rle, link);
     const std::string fileBytes = Slurp(file), rleBytes = Slurp(rle), textBytes = Slurp(text);
     const std::string sameRle = (folder / "." / "glider.rle").string();
     struct TCase {
@@ -190,17 +187,19 @@ TEST_F(ToolInputOutputTest, NamesInMessagesShowControlCharactersEscaped) {
     const std::string raw = "two\nlines\x1B[2J.quorvel", shown = "two\\nlines\\x1B[2J.quorvel";
     const std::string in = GliderFile().string(), missing = (folder / raw).string();
     const std::string missingShown = (folder / shown).string();
-    std::ofstream(folder / (raw + ".rle")) << "x = 3, y = 3\nbo$2bko$3o!";
-    const std::string badRle = (folder / (raw + ".rle")).string();
     const std::string out = (folder / raw / "out.quorvel").string();
-    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{missing, "3"}, "Cannot open file \"" + missingShown + "\". No such file"},
+    const std::string outShown = (folder / shown / "out.quorvel").string();
+    std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{missing, "3"}, "Cannot open file \"" + missingShown + "\". "},
         {{"--to-rle", missing, (folder / "x.rle").string()},
          "Cannot open file \"" + missingShown + "\""},
-        {{"--from-rle", badRle, (folder / "x.quorvel").string()},
-         missingShown + ".rle, line 2, column 6: "},
-        {{in, "3", out}, "Cannot create file \"" + missingShown + "/out.quorvel\""},
+        {{in, "3", out}, "Cannot create file \"" + outShown + "\""},
     };
+    // Windows takes no control characters in a name: there no such file can be read.
+    const std::string badRle = (folder / (raw + ".rle")).string();
+    if (std::ofstream(folder / (raw + ".rle")) << "x = 3, y = 3\nbo$2bko$3o!")
+        cases.push_back({{"--from-rle", badRle, (folder / "x.quorvel").string()},
+                         missingShown + ".rle, line 2, column 6: "});
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(message);
         const TRunResult r = Run(args);
