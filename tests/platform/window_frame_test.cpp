@@ -1,5 +1,6 @@
 // The offscreen platform stands in for a window manager: it tells a 2-pixel frame on every side
-// as soon as the native window exists, and none for a frameless window.
+// as soon as the native window exists, and none for a frameless window. Windows tells its own
+// frame (borders and title bar) as soon as the native window exists too.
 #include "platform/window_frame.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,13 @@ TEST(WindowFrame, TheOuterSizeCountsTheFrameAndTheFrameStaysWhereTheWindowWasPla
     TWindowFrame frame(&window);
     window.move(30, 40);
     frame.SetOuterSize({300, 200});
-    EXPECT_EQ(frame.Margins(), QMargins(2, 2, 2, 2)) << "known before the first showing";
-    EXPECT_EQ(window.size(), QSize(296, 196));
+    const QMargins before = frame.Margins();
+    EXPECT_NE(before, QMargins()) << "known before the first showing";
+    EXPECT_EQ(window.size(), QSize(300, 200).shrunkBy(before));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.frameGeometry(), QRect(30, 40, 300, 200));
+    EXPECT_EQ(frame.Margins(), before);
 }
 
 TEST(WindowFrame, ANewFrameIsToldOnceAndTheFramesCornerStays) {
