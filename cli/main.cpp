@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     quorvel::RemoveWorkFileOnInterrupt();
     // Pictures and pattern files go through the standard streams byte for byte.
     quorvel::UseStandardStreamsAsBytes();
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::vector<std::string> given = quorvel::ProgramArguments(argc, argv);
+    const std::vector<std::string_view> args(given.begin(), given.end());
 #ifdef QUORVEL_CLI_PNG
     const quorvel::TPngEncoder encodePng = quorvel::EncodePng;
 #else

@@ -35,8 +35,8 @@ TToolInput ReadToolInput(const std::string& name, std::istream& standardInput, b
                          const TRleChoices& choices, std::ostream& notes) {
     std::optional<TStreamSource> stream;
     std::optional<TFileSource> file;
-    TByteSource& source =
-        name == "-" ? static_cast<TByteSource&>(stream.emplace(standardInput)) : file.emplace(name);
+    TByteSource& source = name == "-" ? static_cast<TByteSource&>(stream.emplace(standardInput))
+                                      : file.emplace(PathOfName(name));
 
     std::string head;
     std::optional<TFileKind> kind;

@@ -10,7 +10,7 @@ namespace quorvel {
 
 void WriteToolOutput(const std::string& name, std::span<const unsigned char> bytes,
                      std::ostream& standardOutput) {
-    if (name != "-") return ReplaceFile(name, bytes);
+    if (name != "-") return ReplaceFile(PathOfName(name), bytes);
     standardOutput.write(reinterpret_cast<const char*>(bytes.data()),
                          std::streamsize(bytes.size()));
     standardOutput.flush();
@@ -22,7 +22,7 @@ void RefuseReplacingTheInput(const std::string& input, TFileKind inputKind,
     if (inputKind == outputKind || input == "-" || output == "-") return;
     // The same device and file number: a second name, a link, another spelling of the path.
     std::error_code error;
-    if (!std::filesystem::equivalent(input, output, error)) return;
+    if (!std::filesystem::equivalent(PathOfName(input), PathOfName(output), error)) return;
     throw TToolError("\"" + ShownText(output) + "\" is also the input, which holds " +
                      FileKindName(inputKind) + "; writing " + FileKindName(outputKind) +
                      " over it would lose it");

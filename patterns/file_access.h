@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace quorvel {
 
@@ -96,6 +99,15 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const unsigned cha
 // that comes while ReplaceFile holds a named work file removes it before the program ends as
 // the interrupt would end it. For a program with no handling of its own for these signals.
 void RemoveWorkFileOnInterrupt();
+
+// A name given as UTF-8 text (an argument, a message) as a path, whatever the system's own
+// encoding of names: a narrow name on Windows would pass through the ANSI code page.
+std::filesystem::path PathOfName(std::string_view utf8);
+
+// The program's arguments after its own name, in UTF-8: as given on POSIX systems; on Windows
+// from the wide command line, since the narrow one has passed through the ANSI code page,
+// which holds few scripts.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // Makes the standard streams carry bytes as they are. Windows would otherwise write each "\n" as
 // "\r\n" and read "\r\n" back as "\n", which spoils a picture or a pattern file sent through

@@ -16,6 +16,10 @@ void SkipByReading(TByteSource& source, std::uint64_t count) {
     }
 }
 
+std::filesystem::path PathOfName(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 std::size_t TMemorySource::Read(std::span<unsigned char> buffer) {
     const std::size_t n = std::min(buffer.size(), bytes_.size());
     std::copy_n(bytes_.begin(), n, buffer.begin());

@@ -206,4 +206,8 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const unsigned cha
 
 void UseStandardStreamsAsBytes() {}
 
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    return {argv + std::min(argc, 1), argv + argc};
+}
+
 } // namespace quorvel

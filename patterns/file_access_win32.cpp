@@ -5,6 +5,8 @@
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+
+#include <shellapi.h>
 // windows.h spells ReplaceFileW as ReplaceFile; the name here is this layer's own function.
 #undef ReplaceFile
 
@@ -492,6 +494,15 @@ void RemoveWorkFileOnInterrupt() {
 
 void UseStandardStreamsAsBytes() {
     for (FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
+}
+
+std::vector<std::string> ProgramArguments(int, char**) {
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; wide && i < count; ++i) arguments.push_back(Utf8(wide[i]));
+    ::LocalFree(wide);
+    return arguments;
 }
 
 } // namespace quorvel

@@ -34,6 +34,27 @@ protected:
     static std::string Figures(const TRunResult& r) { return r.Out.substr(0, r.Out.find(" ns_")); }
 };
 
+// Names in any script are the files' names, as given, on every system; messages show them so.
+TEST_F(ToolInputOutputTest, NamesInAnyScriptAreReadAndWritten) {
+    const auto utf8 = [](const fs::path& path) {
+        const std::u8string name = path.u8string();
+        return std::string(name.begin(), name.end());
+    };
+    const fs::path in = folder / fs::path(u8"Планер.quorvel");
+    const fs::path out = folder / fs::path(u8"Через чотири.quorvel");
+    fs::copy_file(GliderFile(), in);
+    TRunResult r = Run({utf8(in), "4", utf8(out)});
+    EXPECT_EQ(r.ExitStatus, 0) << r.Err;
+    EXPECT_TRUE(fs::exists(out));
+    Run({GliderFile().string(), "4", (folder / "expected.quorvel").string()});
+    EXPECT_EQ(Slurp(out), Slurp(folder / "expected.quorvel"));
+
+    const fs::path missing = folder / fs::path(u8"Немає.quorvel");
+    r = Run({utf8(missing), "4"});
+    EXPECT_EQ(r.ExitStatus, 2);
+    EXPECT_THAT(r.Err, StartsWith("quorvel-run: Cannot open file " + Quoted(utf8(missing))));
+}
+
 // Every form that reads a pattern reads RLE as well, by its text and not by its name, and the
 // run form writes RLE when the output's name ends in .rle.
 TEST_F(ToolInputOutputTest, RleIsReadWhereverAPatternIsRead) {
