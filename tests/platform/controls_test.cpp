@@ -27,7 +27,8 @@ TEST(CheckBox, HandlerRunsOnEveryRealChangeByCodeOrUser) {
     box.SetChecked(true);
     EXPECT_EQ(clicks, 1) << "no change, no click";
 
-    box.show(); // a user clicks what is shown
+    box.show(); // a user clicks what is shown, once the platform shows it
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(&box, Qt::LeftButton);
     EXPECT_FALSE(box.Checked());
     EXPECT_EQ(clicks, 2);
@@ -81,8 +82,10 @@ TEST(Buttons, ClickRunsTheHandlerAsAUserClickDoesEvenWhenHidden) {
 
     speed.Click();
     button.Click();
-    speed.show(); // a user clicks what is shown
+    speed.show(); // a user clicks what is shown, once the platform shows it
     button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&speed));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
     QTest::mouseClick(&speed, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(speedClicks, 2);
