@@ -101,8 +101,9 @@ template <int Edge> inline void TPixelSurface::FillSquare(const TRect& r) {
     // A row is one 16-byte store of four pixels or two that overlap, never a pixel beyond it.
     static_assert(Edge >= 4 && Edge <= 8);
     const std::uint32_t four[4] = {brush_, brush_, brush_, brush_};
-    std::uint32_t* row = bits_ + std::ptrdiff_t(r.Top) * stride_ + r.Left;
-    for (int y = 0; y < Edge; ++y, row += stride_) {
+    const std::ptrdiff_t stride = stride_; // a local: the pixel stores cannot change it
+    std::uint32_t* row = bits_ + std::ptrdiff_t(r.Top) * stride + r.Left;
+    for (int y = 0; y < Edge; ++y, row += stride) {
         std::memcpy(row, four, sizeof four);
         std::memcpy(row + Edge - 4, four, sizeof four);
     }
