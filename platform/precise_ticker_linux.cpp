@@ -38,8 +38,8 @@ struct TPreciseTicker::TSource {
     // A zero period disarms the timer, which also drops the expiries that are due.
     void Arm(int milliseconds) {
         const timespec period{milliseconds / 1000, long(milliseconds % 1000) * 1000000L};
-        const itimerspec spec{period, period};
-        if (timerfd_settime(Fd, 0, &spec, nullptr) != 0)
+        const itimerspec schedule{period, period};
+        if (timerfd_settime(Fd, 0, &schedule, nullptr) != 0)
             throw std::system_error(errno, std::system_category(), "timerfd_settime");
     }
 
@@ -72,9 +72,9 @@ bool TPreciseTicker::Active() const {
 
 int TPreciseTicker::RemainingTime() const {
     if (!source_->Active) return -1;
-    itimerspec spec{};
-    timerfd_gettime(source_->Fd, &spec);
-    const long long ns = spec.it_value.tv_sec * 1000000000LL + spec.it_value.tv_nsec;
+    itimerspec schedule{};
+    timerfd_gettime(source_->Fd, &schedule);
+    const long long ns = schedule.it_value.tv_sec * 1000000000LL + schedule.it_value.tv_nsec;
     return int((ns + 999999) / 1000000);
 }
 
