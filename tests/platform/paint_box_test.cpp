@@ -173,12 +173,15 @@ TEST_F(PaintBoxTest, RightClickReachesMouseDownFirstThenOpensThePopupMenu) {
     });
     ShowAndSettle();
 
+    // X11 opens a context menu at the press, Windows at the release (as the old toolkit did
+    // there): either way after the mouse-down handler.
     QTest::mousePress(Window(), Qt::RightButton, {}, InWindow(15, 15));
     ASSERT_EQ(downs.size(), 1u);
     EXPECT_EQ(downs[0].Button, Qt::RightButton);
     EXPECT_TRUE(downs[0].RightDown);
     EXPECT_FALSE(menuOpenAtPress);
-    EXPECT_TRUE(menu.isVisible());
+    QTest::mouseRelease(Window(), Qt::RightButton, {}, InWindow(15, 15));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, 2000));
     menu.close();
 }
 
