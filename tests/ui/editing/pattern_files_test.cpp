@@ -95,12 +95,11 @@ protected:
         return Open(1280);
     }
 
-    fs::path In(const std::string& name) const {
-        return fs::path(Folder.path().toStdString()) / name;
-    }
+    // Names are UTF-8 here, and reach the system whole on every platform.
     QString NameIn(const std::string& name) const {
-        return QString::fromStdString(In(name).string());
+        return QDir(Folder.path()).filePath(QString::fromStdString(name));
     }
+    fs::path In(const std::string& name) const { return fs::path(NameIn(name).toStdU16String()); }
 
     // The dialogs answer with this name from now on; nullopt cancels.
     void AnswerOpen(std::optional<QString> name) {

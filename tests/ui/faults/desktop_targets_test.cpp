@@ -11,8 +11,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace quorvel::testing {
 namespace {
@@ -45,7 +48,13 @@ TEST(DesktopTargets, HelpFileAndLinksAreExactUrlsInAnyCurrentFolder) {
     for (const QString& name : folders) {
         SCOPED_TRACE(name.toStdString());
         const QString folder = root.path() + QLatin1Char('/') + name;
-        ASSERT_TRUE(QDir().mkpath(folder));
+        // Windows takes no '"' or '?' in a name: there such a folder cannot exist.
+        if (!QDir().mkpath(folder) && name.contains(QRegularExpression(QStringLiteral("[\"?]")))) {
+            std::cout << "[   NOTE   ] no folder named " << name.toStdString()
+                      << " can be made on this system\n";
+            continue;
+        }
+        ASSERT_TRUE(QDir(folder).exists());
         ASSERT_TRUE(QDir::setCurrent(folder));
         received.clear();
 
