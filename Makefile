@@ -7,7 +7,8 @@ WERROR     ?= $(if $(CI),ON,OFF)
 CONFIGURE = cmake -S . -G Ninja -DQUORVEL_WERROR=$(WERROR)
 
 .PHONY: all deps build test run bench test-asan screenshot clean clang-deps test-clang fuzz \
-        check-format help package test-package check-install test-wm soak bench-compare
+        check-format help package test-package check-install test-wm soak bench-compare \
+        windows-deps windows test-windows package-windows test-windows-package
 
 all: build
 
@@ -124,5 +125,34 @@ test-package:
 check-install: build
 	bash tools/validate-install.sh $(BUILD)
 
+# Windows x64: cross-built with MinGW-w64 against Qt and googletest built for Windows from
+# Debian's source packages (tools/windows/build-qt.sh, cached in WINDOWS_CACHE outside the tree),
+# tested under Wine on Xvfb. The Linux build provides the reference the Windows tools must agree
+# with.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_CACHE ?= /var/cache/quorvel-windows
+WINDOWS_DEPS   = g++-mingw-w64-x86-64-posix dpkg-dev wine wine64 msitools wixl zip unzip fp-utils
+
+windows-deps:
+	@bash tools/install-deps.sh $(WINDOWS_DEPS)
+
+windows: deps windows-deps
+	QUORVEL_WINDOWS_CACHE=$(WINDOWS_CACHE) bash tools/windows/build-qt.sh $(WINDOWS_BUILD)/prefixes.cmake
+	cmake -S . -G Ninja -B $(WINDOWS_BUILD) -C $(WINDOWS_BUILD)/prefixes.cmake \
+	  -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/mingw-w64-x86_64.cmake) -DCMAKE_BUILD_TYPE=Release \
+	  -DQUORVEL_WERROR=$(WERROR)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+test-windows: windows
+	bash tools/windows/run-tests.sh $(WINDOWS_BUILD) $(JOBS)
+
+package-windows: windows
+	bash tools/build-help.sh help $(WINDOWS_BUILD)/help
+	bash tools/windows/package.sh $(WINDOWS_BUILD)
+
+# The zip and the installer as a user gets them, against the Linux build's quorvel-run.
+test-windows-package: build package-windows
+	bash tools/windows/test-package.sh $(WINDOWS_BUILD) $(BUILD)/cli/quorvel-run
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(WINDOWS_BUILD)

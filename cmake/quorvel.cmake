@@ -7,33 +7,45 @@ function(quorvel_warnings target)
   endif()
 endfunction()
 
-# quorvel_add_library(name SOURCES ... DEPENDS ...)
+# Where a behaviour differs between the systems, each has its own source files (NAME_posix.cpp
+# and NAME_win32.cpp as a rule), listed as POSIX_SOURCES and WIN32_SOURCES, and the build takes
+# this system's list; the code that uses them sees one header.
+if(WIN32)
+  set(QUORVEL_PLATFORM_SOURCES WIN32_SOURCES)
+else()
+  set(QUORVEL_PLATFORM_SOURCES POSIX_SOURCES)
+endif()
+
+# quorvel_add_library(name SOURCES ... [POSIX_SOURCES ...] [WIN32_SOURCES ...] DEPENDS ...)
 function(quorvel_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "SOURCES;POSIX_SOURCES;WIN32_SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES} ${ARG_${QUORVEL_PLATFORM_SOURCES}})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   quorvel_warnings(${name})
 endfunction()
 
-# quorvel_add_test(name SOURCES ... DEPENDS ... [QT] [X11])
+# quorvel_add_test(name SOURCES ... [POSIX_SOURCES ...] [WIN32_SOURCES ...] DEPENDS ... [QT] [X11])
 # QT tests run on Qt's offscreen platform so they need no display. Their QTest pointer events
 # enter through the window, as the window system delivers a user's: they reach the widget under
 # the pointer by Qt's own routing (grabs, pop-ups, double clicks), and a move without buttons is
 # not dropped when the pointer was already there. Every source of a test agrees on that.
 # X11 tests run on a real X server of their own (Xvfb, 1024x768), for what only one shows:
 # windows covering each other, the toolkit's drag and drop.
+# The Windows build runs both kinds on the real windows platform (under Wine: in the virtual
+# desktop that `make test-windows` sets up), one at a time, since real windows share one desktop
+# and one active window and two tests would take the activation from each other.
 function(quorvel_add_test name)
-  cmake_parse_arguments(ARG "QT;X11" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;X11" "" "SOURCES;POSIX_SOURCES;WIN32_SOURCES;DEPENDS" ${ARGN})
   find_package(GTest REQUIRED)
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${ARG_${QUORVEL_PLATFORM_SOURCES}})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
   if(NOT ARG_QT)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   quorvel_warnings(${name})
-  if(ARG_X11)
+  if(ARG_X11 AND NOT WIN32)
     add_test(NAME ${name}
       COMMAND xvfb-run -a -s "-screen 0 1024x768x24" $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 120)
@@ -43,7 +55,9 @@ function(quorvel_add_test name)
   if(ARG_QT)
     target_compile_definitions(${name} PRIVATE QTEST_QPA_MOUSE_HANDLING)
   endif()
-  if(ARG_QT AND NOT ARG_X11)
+  if(WIN32 AND (ARG_QT OR ARG_X11))
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=windows" RUN_SERIAL TRUE)
+  elseif(ARG_QT AND NOT ARG_X11)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()
