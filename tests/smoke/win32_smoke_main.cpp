@@ -72,8 +72,25 @@ public:
         const std::uint32_t p = pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
         return RGB((p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff);
     }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    // As a 32-bit BMP file, for a look at what went wrong.
+    void Save(const std::filesystem::path& path) const {
+        BITMAPINFOHEADER info{};
+        info.biSize = sizeof(info);
+        info.biWidth = width_;
+        info.biHeight = -height_;
+        info.biPlanes = 1;
+        info.biBitCount = 32;
+        info.biCompression = BI_RGB;
+        const DWORD pixelBytes = DWORD(pixels_.size() * sizeof(std::uint32_t));
+        BITMAPFILEHEADER file{};
+        file.bfType = 0x4d42; // "BM"
+        file.bfOffBits = sizeof(file) + sizeof(info);
+        file.bfSize = file.bfOffBits + pixelBytes;
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(&file), sizeof(file));
+        out.write(reinterpret_cast<const char*>(&info), sizeof(info));
+        out.write(reinterpret_cast<const char*>(pixels_.data()), pixelBytes);
+    }
 
 private:
     int width_;
@@ -112,16 +129,18 @@ void PressWithControl(WORD virtualKey) {
           Key(VK_CONTROL, true)});
 }
 
+// Each character as the keyboard types it: its key, with Shift where the layout needs it.
 void Type(const std::wstring& text) {
     std::vector<INPUT> inputs;
-    for (wchar_t c : text)
-        for (bool up : {false, true}) {
-            INPUT input{};
-            input.type = INPUT_KEYBOARD;
-            input.ki.wScan = WORD(c);
-            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
-            inputs.push_back(input);
-        }
+    for (wchar_t c : text) {
+        const SHORT key = VkKeyScanW(c);
+        if (key == -1) Fail("the keyboard layout has no key for a character of the file name");
+        const bool shift = (key >> 8) & 1;
+        if (shift) inputs.push_back(Key(VK_SHIFT, false));
+        inputs.push_back(Key(WORD(key & 0xff), false));
+        inputs.push_back(Key(WORD(key & 0xff), true));
+        if (shift) inputs.push_back(Key(VK_SHIFT, true));
+    }
     Send(inputs);
 }
 
@@ -152,19 +171,46 @@ std::int32_t Record(const std::vector<unsigned char>& file, std::size_t index) {
     return std::int32_t(value);
 }
 
+// A visible top-level window of the program other than its main window: the dialog it shows.
+HWND DialogOf(HWND window) {
+    struct TSearch {
+        HWND Main;
+        DWORD Process;
+        HWND Found;
+    } search{window, 0, nullptr};
+    GetWindowThreadProcessId(window, &search.Process);
+    EnumWindows(
+        [](HWND candidate, LPARAM context) -> BOOL {
+            auto& search = *reinterpret_cast<TSearch*>(context);
+            DWORD process = 0;
+            GetWindowThreadProcessId(candidate, &process);
+            if (candidate == search.Main || process != search.Process ||
+                !IsWindowVisible(candidate))
+                return TRUE;
+            search.Found = candidate;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
 // Ctrl+S, then the file name typed into the save dialog and Enter; the dialog must close and
 // leave a whole pattern file.
 std::vector<unsigned char> SaveThroughDialog(HWND window, const std::filesystem::path& path) {
     PressWithControl('S');
-    if (!WaitFor(5000, [&] { return GetForegroundWindow() != window; }))
+    HWND dialog = nullptr;
+    if (!WaitFor(5000, [&] { return (dialog = DialogOf(window)) != nullptr; }))
         Fail("Ctrl+S opened no dialog");
+    if (!WaitFor(5000, [&] { return GetForegroundWindow() == dialog; }))
+        Fail("the save dialog did not become the active window");
     Sleep(500); // the dialog's name field takes the focus once the dialog is up
     Type(path.wstring());
     Press(VK_RETURN);
-    if (!WaitFor(5000, [&] { return GetForegroundWindow() == window; }))
-        Fail("the save dialog did not close after Enter");
-    std::vector<unsigned char> file = ReadAll(path);
-    if (file.size() != PatternFileSize)
+    if (!WaitFor(5000, [&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }))
+        Fail("the save dialog did not close after the name and Enter");
+    // The save follows the dialog's closing; it is in place once the file opens whole.
+    std::vector<unsigned char> file;
+    if (!WaitFor(5000, [&] { return (file = ReadAll(path)).size() == PatternFileSize; }))
         Fail("the saved file has " + std::to_string(file.size()) + " bytes instead of 37376");
     return file;
 }
@@ -289,11 +335,13 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: quorvel-win32-smoke QUORVEL.EXE QUORVEL-RUN.EXE FOLDER\n");
         return 2;
     }
+    const std::filesystem::path folder = std::filesystem::absolute(argv[3]);
     try {
-        Run(std::filesystem::absolute(argv[1]), std::filesystem::absolute(argv[2]),
-            std::filesystem::absolute(argv[3]));
+        Run(std::filesystem::absolute(argv[1]), std::filesystem::absolute(argv[2]), folder);
     } catch (const TFailure& failure) {
-        std::fprintf(stderr, "%s\n", failure.What.c_str());
+        TScreenShot().Save(folder / "failure.bmp");
+        std::fprintf(stderr, "%s (the screen then: %ls)\n", failure.What.c_str(),
+                     (folder / "failure.bmp").c_str());
         return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
