@@ -81,7 +81,8 @@ find "$stage" -mindepth 1 ! -path "$stage/Quorvel.exe" | LC_ALL=C sort |
   wixl-heat --prefix "$stage/" --directory-ref INSTALLDIR --component-group PortableFolder \
     --var var.SourceDir --win64 >"$build/package/portable-folder.wxs"
 # wixl takes the files' names relative to the folder it runs in.
-(cd "$stage" && wixl --arch x64 -D SourceDir=. -D Version="$version" -D Win64=yes \
+cp "$build/app/quorvel.ico" "$build/package/"
+(cd "$stage" && wixl --arch x64 -D SourceDir=. -D IconFile=../quorvel.ico -D Version="$version" -D Win64=yes \
   -o "$build/Quorvel-$version.msi" "$root/packaging/windows/quorvel.wxs" \
   "$build/package/portable-folder.wxs")
 

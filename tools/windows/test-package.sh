@@ -28,11 +28,17 @@ mkdir -p "$work/boards"
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH
 trap 'wineserver -k 2>/dev/null || true' EXIT
-wine wineboot --init
-wineserver -w
+bash "$here/wine-prefix.sh"
 
+# Every check runs and reports; the test fails at the end if any did. `stop` is for a failure
+# after which the next checks cannot run.
+failures=0
 fail() {
   echo "FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+stop() {
+  fail "$@"
   exit 1
 }
 
@@ -40,7 +46,7 @@ echo "== the zip"
 unzip -q "$build/Quorvel-$version-win64.zip" -d "$work/zip"
 folder=$work/zip/Quorvel-$version-win64
 for f in Quorvel.exe quorvel-run.exe Quorvel.chm quorvel-run.txt LICENSE.txt platforms/qwindows.dll; do
-  [ -f "$folder/$f" ] || fail "the zip holds no $f"
+  [ -f "$folder/$f" ] || stop "the zip holds no $f"
 done
 
 # The line without its timing; Windows ends it with CR LF.
@@ -50,16 +56,18 @@ for seed in $(seq 1 "$boards"); do
   generations=$((1 + seed * 37 % 200))
   perl "$here/random-board.pl" "$seed" "in-$seed.quorvel"
   "$linux_run" "in-$seed.quorvel" "$generations" "linux-$seed.quorvel" >"linux-$seed.txt"
-  wine "$folder/quorvel-run.exe" "in-$seed.quorvel" "$generations" "win-$seed.quorvel" >"win-$seed.txt"
+  wine "$folder/quorvel-run.exe" "in-$seed.quorvel" "$generations" "win-$seed.quorvel" \
+    >"win-$seed.txt" || stop "quorvel-run.exe from the zip failed on board $seed"
   cmp -s "linux-$seed.quorvel" "win-$seed.quorvel" ||
     fail "board $seed after $generations generations differs between Linux and Windows"
   [ "$(figures "linux-$seed.txt")" = "$(figures "win-$seed.txt")" ] ||
     fail "board $seed: Linux says '$(figures "linux-$seed.txt")', Windows '$(figures "win-$seed.txt")'"
   "$linux_run" --to-rle "in-$seed.quorvel" "linux-$seed.rle" 2>/dev/null
-  wine "$folder/quorvel-run.exe" --to-rle "in-$seed.quorvel" "win-$seed.rle" 2>/dev/null
+  wine "$folder/quorvel-run.exe" --to-rle "in-$seed.quorvel" "win-$seed.rle" 2>/dev/null ||
+    stop "quorvel-run.exe --to-rle failed on board $seed"
   cmp -s "linux-$seed.rle" "win-$seed.rle" || fail "board $seed: the RLE differs"
 done
-echo "quorvel-run.exe agrees with Linux on $boards random boards and rules (runs and RLE)"
+echo "quorvel-run.exe compared with Linux on $boards random boards and rules (runs and RLE)"
 cd "$work"
 
 wine "$smoke" "$folder/Quorvel.exe" "$folder/quorvel-run.exe" "$work/smoke-zip" ||
@@ -68,28 +76,44 @@ wine "$smoke" "$folder/Quorvel.exe" "$folder/quorvel-run.exe" "$work/smoke-zip" 
 echo "== the installer"
 drive=$WINEPREFIX/drive_c
 installed=$drive/Program\ Files/Quorvel
-shortcut=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Quorvel\ $version.lnk
+# Windows puts the shortcut of an installation for all users into the common Start menu; Wine's
+# Windows Installer puts it into the installing user's, so there it is looked for there.
+shortcut_name="Start Menu/Programs/Quorvel $version.lnk"
+common_shortcut=$drive/ProgramData/Microsoft/Windows/$shortcut_name
+wine_shortcut=$drive/users/$(id -un)/AppData/Roaming/Microsoft/Windows/$shortcut_name
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 snapshot() {
   wineserver -w
+  # Wine's own files under windows/ change as it runs; what Windows Installer keeps there does not.
   (cd "$drive" && find . ! -path './windows/*' ! -path './users/*/Temp/*' ! -path './users/*/AppData/Local/Temp/*' | LC_ALL=C sort)
+  if [ -d "$drive/windows/Installer" ]; then
+    (cd "$drive" && find ./windows/Installer -mindepth 1 | LC_ALL=C sort)
+  fi
   wine reg query "$uninstall_key" /s | tr -d '\r'
   wine reg query 'HKLM\Software' | tr -d '\r'
 }
 snapshot >"$work/before.txt"
 
-wine msiexec /i "$build/Quorvel-$version.msi" /qn || fail "the silent install failed"
+wine msiexec /i "$build/Quorvel-$version.msi" /qn || stop "the silent install failed"
 wineserver -w
 diff -r "$folder" "$installed" >/dev/null || fail "Program Files\\Quorvel differs from the zip's folder"
-[ -f "$shortcut" ] || fail "no Start-menu shortcut"
+if [ -f "$common_shortcut" ]; then
+  shortcut=$common_shortcut
+else
+  echo "(Wine differs from Windows here: the shortcut for all users is in the user's Start menu)"
+  shortcut=$wine_shortcut
+fi
+[ -f "$shortcut" ] || stop "no Start-menu shortcut"
 strings -el "$shortcut" | grep -qE '^C:\\Program Files\\Quorvel\\?$' ||
   fail "the shortcut's working folder is not the install folder"
-strings -el "$shortcut" | grep -qF 'C:\Program Files\Quorvel\Quorvel.exe' ||
+strings -a "$shortcut" | grep -qxF 'C:\Program Files\Quorvel\Quorvel.exe' ||
   fail "the shortcut does not start Quorvel.exe"
-entry=$(wine reg query "$uninstall_key" /s /f "Quorvel $version" /d | tr -d '\r')
-grep -q "DisplayName.*Quorvel $version" <<<"$entry" || fail "not in Add/Remove Programs"
+# The program's key among those of Add/Remove Programs (blank lines part them).
+entry=$(wine reg query "$uninstall_key" /s | tr -d '\r' |
+  awk -v RS= "/DisplayName +REG_SZ +Quorvel $version(\n|\$)/")
+[ -n "$entry" ] || fail "not in Add/Remove Programs"
 uninstall=$(sed -n 's/^ *UninstallString *REG_[A-Z_]* *//p' <<<"$entry")
-[ -n "$uninstall" ] || fail "Add/Remove Programs has no uninstall command"
+[ -n "$uninstall" ] || stop "Add/Remove Programs has no uninstall command"
 
 wine "$smoke" "C:\\Program Files\\Quorvel\\Quorvel.exe" "C:\\Program Files\\Quorvel\\quorvel-run.exe" \
   "$work/smoke-installed" || fail "the installed Quorvel.exe failed the smoke test"
@@ -98,4 +122,9 @@ wine "$smoke" "C:\\Program Files\\Quorvel\\Quorvel.exe" "C:\\Program Files\\Quor
 wine $uninstall /qn || fail "the silent uninstall failed"
 snapshot >"$work/after.txt"
 diff "$work/before.txt" "$work/after.txt" || fail "the uninstall left the differences above"
-echo "The installer installs, registers, runs and uninstalls silently, leaving nothing"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures package checks failed" >&2
+  exit 1
+fi
+echo "The zip runs on its own and agrees with Linux; the installer installs, registers, runs and uninstalls silently, leaving nothing"
