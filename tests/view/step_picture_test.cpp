@@ -31,31 +31,23 @@ struct TPicture {
     TPixelSurface Surface;
 };
 
-class TFastSink final : public TCellPaintSink {
+// Paints each cell with `Draw`, the fast fill or the plain one, on its kind of surface.
+template <class Surface, void (*Draw)(Surface&, const TCellGeometry&, int, int, TColor)>
+class TDrawingSink final : public TCellPaintSink {
 public:
-    TFastSink(TPixelSurface& surface, const TCellGeometry& geometry)
+    TDrawingSink(Surface& surface, const TCellGeometry& geometry)
         : surface_(surface), geometry_(geometry) {}
     void PaintCell(int x, int y, TColor colour) override {
-        DrawCell(surface_, geometry_, x, y, colour);
+        Draw(surface_, geometry_, x, y, colour);
     }
 
 private:
-    TPixelSurface& surface_;
+    Surface& surface_;
     const TCellGeometry& geometry_;
 };
 
-class TPlainSink final : public TCellPaintSink {
-public:
-    TPlainSink(TCanvasSurface& surface, const TCellGeometry& geometry)
-        : surface_(surface), geometry_(geometry) {}
-    void PaintCell(int x, int y, TColor colour) override {
-        PlainDrawCell(surface_, geometry_, x, y, colour);
-    }
-
-private:
-    TCanvasSurface& surface_;
-    const TCellGeometry& geometry_;
-};
+using TFastSink = TDrawingSink<TPixelSurface, DrawCell>;
+using TPlainSink = TDrawingSink<TCanvasSurface, PlainDrawCell>;
 
 struct TRunCase {
     const char* What;
