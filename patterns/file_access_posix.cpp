@@ -182,8 +182,10 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const unsigned cha
     RefuseReadOnlyTarget(target, path);
     struct stat old;
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode))
-        return WriteToNode(target, path, bytes);
+    // Refused here, as a rename over a folder fails for reasons that do not name it (over "."
+    // with "Device or resource busy").
+    if (exists && S_ISDIR(old.st_mode)) ThrowFileError("create", path, EISDIR);
+    if (exists && !S_ISREG(old.st_mode)) return WriteToNode(target, path, bytes);
     const bool regular = exists && S_ISREG(old.st_mode);
     // Every name of a file with hard links is to show the new pattern.
     if (regular && old.st_nlink > 1) return OverwriteInPlace(target, path, bytes);

@@ -138,5 +138,20 @@ TEST_F(FileReplaceTest, InPlaceWriteThatRunsOutOfRoomKeepsTheOldBytes) {
     EXPECT_EQ(ReadText(folder / "link"), old);
 }
 
+// A folder named by "." cannot be renamed over, and the system's reason for that ("Device or
+// resource busy", "Invalid argument") would tell the user nothing: every folder is refused as
+// one, before any work file is written.
+TEST_F(FileReplaceTest, FolderIsRefusedAsAFolderWhateverItsName) {
+    fs::create_directory(folder / "sub");
+    for (const fs::path& target : {folder.Path / ".", folder / "sub" / "."}) {
+        SCOPED_TRACE(target);
+        EXPECT_THAT([&] { ReplaceFile(target, AsBytes(replacement)); },
+                    ::testing::ThrowsMessage<TPatternFileError>(StartsWith(
+                        "Cannot create file \"" + target.string() + "\". Is a directory")));
+        EXPECT_EQ(Names(folder.Path), std::vector<std::string>{"sub"});
+        EXPECT_TRUE(fs::is_empty(folder / "sub"));
+    }
+}
+
 } // namespace
 } // namespace quorvel
