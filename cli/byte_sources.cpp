@@ -1,9 +1,9 @@
 #include "cli/byte_sources.h"
 
 #include "cli/tool_error.h"
+#include "patterns/file_access_common.h"
 
 #include <algorithm>
-#include <array>
 
 namespace quorvel {
 
@@ -15,13 +15,7 @@ std::size_t TStreamSource::Read(std::span<unsigned char> buffer) {
 }
 
 void TStreamSource::Skip(std::uint64_t count) {
-    std::array<unsigned char, 4096> dropped;
-    while (count > 0) {
-        const auto chunk = static_cast<std::size_t>(std::min<std::uint64_t>(count, dropped.size()));
-        const std::size_t got = Read(std::span(dropped).first(chunk));
-        if (got == 0) return;
-        count -= got;
-    }
+    SkipByReading(*this, count);
 }
 
 std::size_t TResumedSource::Read(std::span<unsigned char> buffer) {
