@@ -54,8 +54,7 @@ TToolInput ReadToolInput(const std::string& name, std::istream& standardInput, b
     } else {
         while (AppendSome(source, head, name)) {
         }
-        const std::string shown = name == "-" ? "standard input" : ShownText(name);
-        input.Pattern = ConvertRleText(head, shown, choices, notes);
+        input.Pattern = ConvertRleText(head, ShownInputName(name), choices, notes);
     }
     return input;
 }

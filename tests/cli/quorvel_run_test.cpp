@@ -222,7 +222,7 @@ TEST_F(QuorvelRunTest, MalformedOrOversizedRleIsOneLineAndNoFile) {
         std::ofstream(rle, std::ios::binary) << c.Rle;
         const TRunResult r = Run({"--from-rle", rle.string(), out.string()});
         EXPECT_EQ(r.ExitStatus, 2);
-        EXPECT_EQ(r.Err, "quorvel-run: " + rle.string() + ", " + c.Error + "\n");
+        EXPECT_EQ(r.Err, "quorvel-run: \"" + rle.string() + "\", " + c.Error + "\n");
         EXPECT_FALSE(fs::exists(out));
     }
     std::ofstream(rle) << "x = 3, y = 3\nbo$2bo$3o!";

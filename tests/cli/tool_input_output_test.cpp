@@ -220,7 +220,7 @@ TEST_F(ToolInputOutputTest, NamesInMessagesShowControlCharactersEscaped) {
     const std::string badRle = (folder / (raw + ".rle")).string();
     if (std::ofstream(folder / (raw + ".rle")) << "x = 3, y = 3\nbo$2bko$3o!")
         cases.push_back({{"--from-rle", badRle, (folder / "x.quorvel").string()},
-                         missingShown + ".rle, line 2, column 6: "});
+                         "\"" + missingShown + ".rle\", line 2, column 6: "});
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(message);
         const TRunResult r = Run(args);
