@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <optional>
 
@@ -121,21 +122,29 @@ void ExpectLayoutFollowsTheClientArea(TForm1& f) {
     EXPECT_EQ(f.Panel10->geometry(), QRect(3, 3, 153, boardHeight - 362 - 6));
 }
 
+// The frame the platform tells: offscreen's 2 pixels on every side, or Windows' borders and
+// title bar, both known before the first showing.
+QMargins FrameOf(const TForm1& f) {
+    return f.windowHandle() ? f.windowHandle()->frameMargins() : QMargins();
+}
+
 TEST_F(WindowFrameTest, AFrameKnownBeforeTheFirstShowingIsLeftOutOfTheClientArea) {
     TForm1& f = Build(1024);
-    EXPECT_EQ(f.size(), QSize(1020, 736)) << "sized before it is first shown";
+    const QMargins frame = FrameOf(f);
+    EXPECT_NE(frame, QMargins());
+    const QSize client = QSize(1024, 740).shrunkBy(frame);
+    EXPECT_EQ(f.size(), client) << "sized before it is first shown";
     f.show();
     Settle();
     EXPECT_EQ(f.frameGeometry(), QRect(0, 0, 1024, 740));
-    EXPECT_EQ(f.size(), QSize(1020, 736)) << "the showing changes nothing";
+    EXPECT_EQ(f.size(), client) << "the showing changes nothing";
     ExpectLayoutFollowsTheClientArea(f);
 }
 
 TEST_F(WindowFrameTest, WhenTheFrameChangesTheOuterSizeHoldsAndTheLayoutFollows) {
     TForm1& f = Open(1024);
     // Without a frame the window is its outer size; with one again it shrinks back.
-    for (const auto& [frameless, client] :
-         {std::pair{true, QSize(1024, 740)}, std::pair{false, QSize(1020, 736)}}) {
+    for (const bool frameless : {true, false}) {
         SCOPED_TRACE(frameless ? "frameless" : "framed");
         f.setWindowFlag(Qt::FramelessWindowHint, frameless);
         f.show();
@@ -143,8 +152,9 @@ TEST_F(WindowFrameTest, WhenTheFrameChangesTheOuterSizeHoldsAndTheLayoutFollows)
         // move of the window.
         f.move(10, 10);
         Settle();
+        EXPECT_EQ(FrameOf(f).isNull(), frameless);
         EXPECT_EQ(f.frameGeometry().size(), QSize(1024, 740));
-        EXPECT_EQ(f.size(), client);
+        EXPECT_EQ(f.size(), QSize(1024, 740).shrunkBy(FrameOf(f)));
         ExpectLayoutFollowsTheClientArea(f);
     }
     EXPECT_TRUE(Errors.Messages.isEmpty());
