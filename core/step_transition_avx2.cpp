@@ -73,6 +73,17 @@ QUORVEL_AVX2 inline __m256i Narrow(const std::int32_t* p) {
                                        _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
 }
 
+// Cells at..at + 31 narrowed into `values`, their alive flags (0 or 1) into `alive`, and the
+// largest value as an unsigned byte kept in `highest`.
+QUORVEL_AVX2 inline void NarrowAt(const std::int32_t* cells, int at, std::int8_t* values,
+                                  std::uint8_t* alive, __m256i& highest) {
+    const __m256i v = Narrow(cells + at);
+    Store(values + at, v);
+    Store(alive + at,
+          _mm256_and_si256(_mm256_cmpgt_epi8(v, _mm256_setzero_si256()), _mm256_set1_epi8(1)));
+    highest = _mm256_max_epu8(highest, v);
+}
+
 // Sum of the counted neighbours' alive flags.
 template <int Counted>
 QUORVEL_AVX2 inline __m256i CountAt(const std::uint8_t* alive, const int* offsets) {
@@ -104,7 +115,6 @@ QUORVEL_AVX2 TTransitionCounts Columns(TBoard& board, const std::int8_t* values,
                          21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31),
         _mm256_set1_epi8(RepeatedRows - 1));
     __m256i liveTotal = zero, bornTotal = zero;
-    alignas(32) std::uint8_t next[ChunkRows];
 
     for (int column = 1; column < BoardColumns - 1; ++column) {
         __m256i liveHere = zero, bornHere = zero;
@@ -119,7 +129,9 @@ QUORVEL_AVX2 TTransitionCounts Columns(TBoard& board, const std::int8_t* values,
                                                   _mm256_cmpgt_epi8(rule.BirthCap, v));
             const __m256i dying = _mm256_and_si256(_mm256_shuffle_epi8(rule.DiesAt, n), living);
             const __m256i stays = _mm256_andnot_si256(dying, living);
-            const __m256i aged = _mm256_shuffle_epi8(rule.NextAge, _mm256_min_epi8(v, fourteen));
+            // Every value above 13 looks up the entry of 14; a compact board has none.
+            const __m256i aged =
+                _mm256_shuffle_epi8(rule.NextAge, Compact ? v : _mm256_min_epi8(v, fourteen));
             // A born cell that was empty or has just died ends the step at age 2.
             __m256i bornAged = _mm256_and_si256(born, two);
             if constexpr (!Compact)
@@ -134,11 +146,14 @@ QUORVEL_AVX2 TTransitionCounts Columns(TBoard& board, const std::int8_t* values,
 
             Store(bornMarks + i, _mm256_and_si256(born, one));
             Store(dyingMarks + i, _mm256_and_si256(dying, one));
-            _mm256_store_si256(reinterpret_cast<__m256i*>(next), after);
+            // The new ages widened in registers, eight at a time.
+            const __m128i low = _mm256_castsi256_si128(after);
+            const __m128i high = _mm256_extracti128_si256(after, 1);
+            const __m128i eights[4] = {low, _mm_unpackhi_epi64(low, low), high,
+                                       _mm_unpackhi_epi64(high, high)};
             std::int32_t* out = cells + i;
             for (int q = 0; q < 4; ++q) {
-                __m256i wide = _mm256_cvtepu8_epi32(
-                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(next + 8 * q)));
+                __m256i wide = _mm256_cvtepu8_epi32(eights[q]);
                 // A negative value stays: `after` is 0 there and the old value is added back.
                 if constexpr (!Compact)
                     wide = _mm256_add_epi32(wide, _mm256_min_epi32(Load(out + 8 * q), zero));
@@ -201,28 +216,27 @@ QUORVEL_AVX2 TTransitionCounts TransitionAvx2(TBoard& board, const TRuleSet& rul
     if (birthCap < -127 || birthCap > 127)
         return TransitionPortable(board, rules, birthCap, touched);
 
-    // The marks of the outer ring are cleared here; the inner ones are all written below.
-    for (auto* marks : {board.BornMarks.Data.data(), board.DyingMarks.Data.data()}) {
+    // The marks of the outer ring are cleared here; the inner ones are all written below. The
+    // last row of a column and the first of the next lie side by side, two bytes to clear.
+    std::uint8_t* bornMarks = board.BornMarks.Data.data();
+    std::uint8_t* dyingMarks = board.DyingMarks.Data.data();
+    for (auto* marks : {bornMarks, dyingMarks}) {
         std::memset(marks, 0, BoardRows);
         std::memset(marks + BoardCellCount - BoardRows, 0, BoardRows);
-        for (int column = 1; column < BoardColumns - 1; ++column)
-            marks[column * BoardRows] = marks[column * BoardRows + BoardRows - 1] = 0;
+    }
+    for (int column = 1; column < BoardColumns; ++column) {
+        std::memset(bornMarks + column * BoardRows - 1, 0, 2);
+        std::memset(dyingMarks + column * BoardRows - 1, 0, 2);
     }
 
     alignas(32) std::int8_t values[BoardCellCount];
     alignas(32) std::uint8_t alive[BoardCellCount];
     const std::int32_t* cells = board.Cells.Data.data();
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i one = _mm256_set1_epi8(1);
-    __m256i highest = zero; // the largest value as an unsigned byte: above 13 means not compact
-    for (int i = 0; i < BoardCellCount; i += ChunkRows) {
-        // The last vector ends at the board's end and repeats some cells before it.
-        const int at = i + ChunkRows <= BoardCellCount ? i : BoardCellCount - ChunkRows;
-        const __m256i v = Narrow(cells + at);
-        Store(values + at, v);
-        Store(alive + at, _mm256_and_si256(_mm256_cmpgt_epi8(v, zero), one));
-        highest = _mm256_max_epu8(highest, v);
-    }
+    __m256i highest = _mm256_setzero_si256(); // as unsigned bytes: above 13 means not compact
+    constexpr int lastAt = BoardCellCount - ChunkRows;
+    for (int at = 0; at < lastAt; at += ChunkRows) NarrowAt(cells, at, values, alive, highest);
+    // The last vector ends at the board's end and repeats some cells before it.
+    NarrowAt(cells, lastAt, values, alive, highest);
     const __m256i thirteen = _mm256_set1_epi8(13);
     const bool compact =
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(highest, thirteen), thirteen)) == -1;
