@@ -2,10 +2,12 @@
 
 #include "cli/byte_sources.h"
 #include "cli/tool_error.h"
+#include "patterns/pattern_error.h"
 #include "patterns/shown_text.h"
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace quorvel {
 namespace {
@@ -50,7 +52,14 @@ TToolInput ReadToolInput(const std::string& name, std::istream& standardInput, b
             throw TToolError("--at places an RLE pattern, and " + ShownInputName(name) +
                              " is a pattern file");
         TResumedSource rest(std::move(head), source);
-        input.Pattern = LoadPattern(rest);
+        try {
+            input.Pattern = LoadPattern(rest);
+        } catch (const TPatternFileError& e) {
+            // The window shows this bare, just after the user picked the file; on standard
+            // error only the name tells which file ended too early.
+            if (std::string_view(e.what()) != ReadBeyondEndOfFile) throw;
+            throw TToolError(ShownInputName(name) + ": " + e.what());
+        }
     } else {
         while (AppendSome(source, head, name)) {
         }

@@ -121,8 +121,10 @@ TEST_F(QuorvelRunTest, RefusesBadArgumentsAndUnreadableInput) {
         {(folder / "short.quorvel").string(), "3", out},
     };
     ExpectEveryRunRefused(cases, out);
-    EXPECT_THAT(Run({(folder / "short.quorvel").string(), "3"}).Err,
-                ::testing::HasSubstr("Read beyond end of file"));
+    // The window's bare message, with the name of the file that ends too early.
+    EXPECT_EQ(Run({(folder / "short.quorvel").string(), "3"}).Err,
+              "quorvel-run: \"" + (folder / "short.quorvel").string() +
+                  "\": Read beyond end of file\n");
 }
 
 TEST_F(QuorvelRunTest, FailedWriteReportsAndLeavesTheOldFile) {
