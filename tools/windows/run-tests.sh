@@ -10,6 +10,15 @@ build=$(cd "$1" && pwd)
 jobs=$2
 export WINEPREFIX=$build/wine
 
+# The tests not passing under Wine yet are left out by name, and said so.
+known=$here/failing-under-wine.txt
+left_out=$({ grep -v '^#' "$known" || true; } | sed -n 's/ -- .*//p' | paste -sd: -)
+if [ -n "$left_out" ]; then
+  echo "Left out under Wine ($known):"
+  grep -v '^#' "$known" | sed 's/^/  /'
+  export GTEST_FILTER="-$left_out"
+fi
+
 xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
   here=$1 build=$2 jobs=$3
   bash "$here/wine-prefix.sh"
