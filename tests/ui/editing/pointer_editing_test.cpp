@@ -12,6 +12,7 @@
 #include "platform/status_bar.h"
 #include "platform/timer.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -130,11 +131,16 @@ TEST_F(PointerEditingTest, RightButtonAloneChangesNothingAndOpensThePopUpMenu) {
     const TBoard before = Form->Board;
     const QImage picture = Form->PaintBox1->Image().copy();
 
+    // The menu opens at the platform's moment: Windows opens it when the button comes up, X
+    // when it goes down.
+    const bool onRelease = QGuiApplication::platformName() == QLatin1String("windows");
     for (const QPoint at : {At(3, 3), At(8, 3)}) {
         Pointer->Press(at, Qt::RightButton);
-        EXPECT_TRUE(Form->PopupMenu1->isVisible());
+        EXPECT_EQ(Form->PopupMenu1->isVisible(), !onRelease) << "after the press";
         Form->PopupMenu1->hide();
         Pointer->Release(at, Qt::RightButton);
+        EXPECT_EQ(Form->PopupMenu1->isVisible(), onRelease) << "after the release";
+        Form->PopupMenu1->hide();
     }
     EXPECT_EQ(Form->Board.Cells.Data, before.Cells.Data);
     EXPECT_EQ(Form->DragMode, TDragMode::Put);

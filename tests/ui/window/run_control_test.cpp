@@ -220,7 +220,7 @@ TEST_F(RunControlTest, ARunThatDiesOutStopsByItself) {
 }
 
 // Counts the wake-ups of a timer: the events its wake-up source (a child of the timer: a
-// socket notifier, or a Qt timer) receives.
+// socket notifier, a Windows event notifier, or a Qt timer) receives.
 class TTimerEventCounter : public QObject {
 public:
     explicit TTimerEventCounter(const QObject* timer) : timer_(timer) {}
@@ -228,7 +228,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool wakeUp = event->type() == QEvent::Timer || event->type() == QEvent::SockAct;
+        const QEvent::Type type = event->type();
+        const bool wakeUp =
+            type == QEvent::Timer || type == QEvent::SockAct || type == QEvent::WinEventAct;
         if (wakeUp && watched->parent() == timer_) ++Count;
         return false;
     }
