@@ -53,8 +53,11 @@ TEST_F(PaintBoxTest, EachShowingRaisesOnePaintEventAfterTheCurrentHandler) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     QCoreApplication::processEvents();
     EXPECT_EQ(paints, 1);
-    EXPECT_EQ(box.geometry(), QRect(2, 2, 96, 76));
-    EXPECT_EQ(box.Image().size(), QSize(96, 76));
+    // Inside the 2-px frame of the panel as shown: Windows widens a window narrower than its
+    // title bar needs, so the 100 x 80 asked for may come out wider.
+    const QRect inside = panel.rect().adjusted(2, 2, -2, -2);
+    EXPECT_EQ(box.geometry(), inside);
+    EXPECT_EQ(box.Image().size(), inside.size());
     EXPECT_EQ(box.Image().format(), QImage::Format_RGB32);
 
     panel.hide();

@@ -272,19 +272,16 @@ TEST_P(HelpPageFocusTest, WithNoWindowActiveAPageThatWentTakesNoKeys) {
     ClickHelpButton();
     ASSERT_EQ(VisiblePage(), QStringLiteral("Memo2"));
     if (GetParam().FocusFirst) Focus(Form->Memo2);
-    {
-        // A window that takes the activation and goes away leaves none active.
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    }
+    // Windows hands the activation of a window that goes away to the next one, so `other` stays
+    // open while no window is active, and the keys go to the main window's native window.
+    QWidget other;
+    ASSERT_NO_FATAL_FAILURE(LeaveNoWindowActive(other));
     Settle();
-    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
 
     GetParam().Hide(*this, *Form);
     ASSERT_TRUE(Form->Memo2->isHidden());
-    for (const char* digit : {"1", "2", "3"}) Press(Qt::Key(digit[0]), Qt::NoModifier, digit);
+    for (const char digit : {'1', '2', '3'}) QTest::keyClick(Form->windowHandle(), digit);
 
     EXPECT_NE(Form->focusWidget(), Form->Memo2);
     EXPECT_EQ(Form->Memo2->toPlainText(), HelpPageText(THelpPage::Russian));
