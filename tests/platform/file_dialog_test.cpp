@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <vector>
+
 namespace quorvel {
 namespace {
 
@@ -119,45 +121,32 @@ TEST(FileDialog, OpensInTheWorkingFolderOrAtHomeWhenNothingCanBeSavedThere) {
     if (!immutable) GTEST_SKIP() << "this file system has no immutable folders";
 }
 
-// What a user types into the name field and presses Enter on is the file chosen: quotes do not
-// make a list of names (Qt's dialog saved `my "best" pattern` as "best"), nor does ~ lead into
-// another user's home. Only "~/" means the home folder, as everywhere on the desktop.
-TEST(FileDialog, TheNameTypedIsTheNameChosen) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
-    for (const char* name : {"best", "q", "sub/best"})
-        ASSERT_TRUE(QFile(dir.filePath(QString::fromUtf8(name))).open(QIODevice::WriteOnly));
-    struct TCase {
-        const char* Typed;
-        QString Chosen;
-    };
-    const TCase cases[] = {
-        {"my \"best\" pattern", dir.filePath(QStringLiteral("my \"best\" pattern"))},
-        {"\"q\"", dir.filePath(QStringLiteral("\"q\""))},
-        {"sub/\"best\"", dir.filePath(QStringLiteral("sub/\"best\""))},
-        {"~root", dir.filePath(QStringLiteral("~root"))},
-        {"~draft \"2\"", dir.filePath(QStringLiteral("~draft \"2\""))},
-        {"a*b?[c]", dir.filePath(QStringLiteral("a*b?[c]"))},
-        {" leading and trailing ", dir.filePath(QStringLiteral(" leading and trailing "))},
-        {"~/board", QDir::home().filePath(QStringLiteral("board"))},
-    };
-    for (const TCase& c : cases) {
+// Answers the dialog as a user types: into the field with the focus, which keeps the text when
+// the dialog selects the files the text names in its list, then Enter.
+void TypeAndEnter(QFileDialog& d, const char* typed) {
+    auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    QApplication::setActiveWindow(&d);
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    edit->setText(QString::fromUtf8(typed));
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+struct TTypedCase {
+    const char* Typed;
+    QString Chosen;
+};
+
+void ExpectEachTypedNameChosen(const QTemporaryDir& dir, const std::vector<TTypedCase>& cases) {
+    for (const TTypedCase& c : cases) {
         for (TFileDialogKind kind : {TFileDialogKind::Save, TFileDialogKind::Open}) {
             const bool open = kind == TFileDialogKind::Open;
             if (open && !QFileInfo::exists(c.Chosen)) continue; // opening wants an existing file
             TFileDialog dialog(kind);
             dialog.SetFileName(dir.filePath(QStringLiteral("x")));
             WhenDialogOpens([&c](QFileDialog& d) {
-                auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                ASSERT_NE(edit, nullptr);
-                // As a user types: into the field with the focus, which keeps the text when the
-                // dialog selects the files the text names in its list.
-                QApplication::setActiveWindow(&d);
-                edit->setFocus();
-                ASSERT_TRUE(edit->hasFocus());
-                edit->setText(QString::fromUtf8(c.Typed));
-                QTest::keyClick(edit, Qt::Key_Return);
+                TypeAndEnter(d, c.Typed);
                 if (d.isVisible()) d.reject();
             });
             EXPECT_TRUE(dialog.Execute(nullptr)) << c.Typed << (open ? " to open" : " to save");
@@ -166,21 +155,71 @@ TEST(FileDialog, TheNameTypedIsTheNameChosen) {
     }
 }
 
+// Whether the file system takes quotes and wildcards in names; Windows refuses them.
+bool TakesQuotesInNames(const QTemporaryDir& dir) {
+    return QFile(dir.filePath(QStringLiteral("\"probe\""))).open(QIODevice::WriteOnly);
+}
+
+// What a user types into the name field and presses Enter on is the file chosen: ~ does not lead
+// into another user's home. Only "~/" means the home folder, where the desktop has that
+// convention; Windows has none, and Qt's dialog there reads "~" as a name like any other.
+TEST(FileDialog, TheNameTypedIsTheNameChosen) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    ASSERT_TRUE(QFile(dir.filePath(QStringLiteral("sub/best"))).open(QIODevice::WriteOnly));
+#ifdef Q_OS_WIN
+    const QString homeBoard = dir.filePath(QStringLiteral("~/board"));
+    // Backslashes and a drive letter are Windows' own way to write a path.
+    const QByteArray absolute =
+        QDir::toNativeSeparators(dir.filePath(QStringLiteral("sub/best"))).toUtf8();
+    ExpectEachTypedNameChosen(dir,
+                              {{"sub\\best", dir.filePath(QStringLiteral("sub/best"))},
+                               {absolute.constData(), dir.filePath(QStringLiteral("sub/best"))}});
+#else
+    const QString homeBoard = QDir::home().filePath(QStringLiteral("board"));
+#endif
+    ExpectEachTypedNameChosen(
+        dir, {
+                 {"~root", dir.filePath(QStringLiteral("~root"))},
+                 {"sub/best", dir.filePath(QStringLiteral("sub/best"))},
+                 {" leading and trailing ", dir.filePath(QStringLiteral(" leading and trailing "))},
+                 {"~/board", homeBoard},
+             });
+}
+
+// Quotes do not make a list of names (Qt's dialog saved `my "best" pattern` as "best"), nor do
+// wildcards make a filter, where the file system takes them in names.
+TEST(FileDialog, QuotesAndWildcardsAreTakenAsTyped) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    if (!TakesQuotesInNames(dir)) GTEST_SKIP() << "this file system takes no quotes in names";
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    for (const char* name : {"best", "q", "sub/best"})
+        ASSERT_TRUE(QFile(dir.filePath(QString::fromUtf8(name))).open(QIODevice::WriteOnly));
+    ExpectEachTypedNameChosen(
+        dir, {
+                 {"my \"best\" pattern", dir.filePath(QStringLiteral("my \"best\" pattern"))},
+                 {"\"q\"", dir.filePath(QStringLiteral("\"q\""))},
+                 {"sub/\"best\"", dir.filePath(QStringLiteral("sub/\"best\""))},
+                 {"~draft \"2\"", dir.filePath(QStringLiteral("~draft \"2\""))},
+                 {"a*b?[c]", dir.filePath(QStringLiteral("a*b?[c]"))},
+             });
+}
+
 // A quoted name of an existing file opens that file; a name of a folder, quoted or not, goes
 // into it and chooses nothing yet.
 TEST(FileDialog, AQuotedNameOfAFolderGoesIntoIt) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    if (!TakesQuotesInNames(dir)) GTEST_SKIP() << "this file system takes no quotes in names";
     const QString folder = dir.filePath(QStringLiteral("my \"old\" boards"));
     ASSERT_TRUE(QDir().mkdir(folder));
     TSaveDialog save;
     save.SetFileName(dir.filePath(QStringLiteral("x")));
     QString shown;
     WhenDialogOpens([&shown](QFileDialog& d) {
-        auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(edit, nullptr);
-        edit->setText(QStringLiteral("my \"old\" boards"));
-        QTest::keyClick(edit, Qt::Key_Return);
+        TypeAndEnter(d, "my \"old\" boards");
         shown = d.directory().absolutePath();
         d.reject();
     });
