@@ -131,8 +131,8 @@ check-install: build
 # with.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_CACHE ?= /var/cache/quorvel-windows
-WINDOWS_DEPS   = g++-mingw-w64-x86-64-posix dpkg-dev wine wine64 fonts-wine msitools wixl zip unzip \
-                 fp-utils
+WINDOWS_DEPS   = g++-mingw-w64-x86-64-posix dpkg-dev googletest wine wine64 fonts-wine msitools wixl \
+                 zip unzip groff-base fp-utils
 
 windows-deps:
 	@bash tools/install-deps.sh $(WINDOWS_DEPS)
