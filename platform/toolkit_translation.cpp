@@ -11,9 +11,13 @@ TToolkitTranslation::~TToolkitTranslation() {
 
 void TToolkitTranslation::Use(const QString& language) {
     if (installed_) QCoreApplication::removeTranslator(&translator_);
+    const QString name = QStringLiteral("qtbase_") + language;
+    // Windows has no shared Qt: the program's folder brings the translations along. On Linux
+    // that folder has none, and the system's Qt has them in its own translations path.
     installed_ = language != QLatin1String("en") &&
-                 translator_.load(QStringLiteral("qtbase_") + language,
-                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                 (translator_.load(name, QCoreApplication::applicationDirPath() +
+                                             QStringLiteral("/translations")) ||
+                  translator_.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) &&
                  QCoreApplication::installTranslator(&translator_);
 }
 

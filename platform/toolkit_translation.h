@@ -1,7 +1,9 @@
 #pragma once
 // The texts Qt itself shows (the file dialogs, a text control's context menu, the buttons of a
 // message box) in the interface's language. The language is the program's choice alone, never
-// the system's locale; a language with no translation installed leaves Qt's English.
+// the system's locale; a language with no translation installed leaves Qt's English. The
+// translations are looked for in the folder translations/ beside the program first, where the
+// Windows build puts them, then in Qt's own translations path.
 
 #include <QString>
 #include <QTranslator>

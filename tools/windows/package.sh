@@ -2,7 +2,8 @@
 # Makes the Windows packages of a built BUILD folder (tools/windows/package.sh BUILD), in BUILD:
 # - Quorvel-VERSION-win64.zip, the portable folder: the two programs, the DLLs they load (found
 #   by following the import tables, so only those), the windows platform and style plugins,
-#   Quorvel.chm beside the program, quorvel-run's manual as text, the licences;
+#   Qt's own translations (translations/), Quorvel.chm beside the program, quorvel-run's manual
+#   as text, the licences;
 # - Quorvel-VERSION.msi, the installer of the same folder (packaging/windows/quorvel.wxs).
 # The help file must be built into BUILD/help first (make package-windows does that).
 set -euo pipefail
@@ -26,6 +27,7 @@ cp "$build/app/Quorvel.exe" "$build/cli/quorvel-run.exe" "$stage/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$build/help/Quorvel.chm" "$stage/"
+cp -r "$build/app/translations" "$stage/"
 
 # Every DLL an executable or a plugin imports that is not part of Windows, and the DLLs those
 # import, until nothing new turns up. Windows' own DLLs are in none of the search folders.
@@ -57,7 +59,8 @@ Copyright (c) The Quorvel developers. All rights reserved.
 
 This folder also holds, unchanged, parts of these programs, each under its own licence:
 - Qt $qt_version (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll and the plugins), built from the
-  Debian source package qt6-base, under the GNU Lesser General Public License version 3
+  Debian source package qt6-base, and its translations (translations/, from Debian's
+  qt6-translations-l10n), under the GNU Lesser General Public License version 3
   (licenses/LGPL-3.txt, licenses/GPL-3.txt). Its copyright notices, those of the libraries it
   bundles included, are in licenses/Qt.txt.
 - The GCC runtime libraries (libstdc++-6.dll, libgcc_s_seh-1.dll) under the GNU General Public

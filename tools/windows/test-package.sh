@@ -45,7 +45,8 @@ stop() {
 echo "== the zip"
 unzip -q "$build/Quorvel-$version-win64.zip" -d "$work/zip"
 folder=$work/zip/Quorvel-$version-win64
-for f in Quorvel.exe quorvel-run.exe Quorvel.chm quorvel-run.txt LICENSE.txt platforms/qwindows.dll; do
+for f in Quorvel.exe quorvel-run.exe Quorvel.chm quorvel-run.txt LICENSE.txt platforms/qwindows.dll \
+  translations/qtbase_uk.qm translations/qtbase_ru.qm; do
   [ -f "$folder/$f" ] || stop "the zip holds no $f"
 done
 
