@@ -74,38 +74,49 @@ TEST_P(MenuBarKeyTest, WhileAMenuIsOpenBelongsToTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Keys, MenuBarKeyTest, ::testing::ValuesIn(MenuKeys),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// How much of a title's place on the menu bar is drawn in the highlight colour, from 0 to 1.
-double HighlightedPart(QMenuBar& bar, QAction* title) {
+// How many pixels of a title's place on the menu bar differ from `idle`, the bar's picture while
+// nothing of it was current.
+int ChangedPixels(QMenuBar& bar, QAction* title, const QImage& idle) {
     const QImage picture = bar.grab().toImage();
     const QRect place = bar.actionGeometry(title);
-    const QRgb highlight = bar.palette().color(QPalette::Highlight).rgb();
-    int lit = 0;
+    int changed = 0;
     for (int y = place.top(); y <= place.bottom(); ++y)
-        for (int x = place.left(); x <= place.right(); ++x) lit += picture.pixel(x, y) == highlight;
-    return double(lit) / (place.width() * place.height());
+        for (int x = place.left(); x <= place.right(); ++x)
+            changed += picture.pixel(x, y) != idle.pixel(x, y);
+    return changed;
 }
 
-// The menu bar shows that it has the keyboard as the platform does: its first title highlighted,
+// The menu bar shows that it has the keyboard as the platform does: its first title marked,
 // whatever the language (only the English titles carry underlined letters to show otherwise).
+// Each style marks it its own way (Fusion fills the title with the highlight colour, the
+// Windows styles frame it), so the test asks for a mark at least as large as half a frame round
+// the title, which an underlined letter does not reach, on that title alone.
 TEST_F(MenuBarKeysTest, ATapOfAltHighlightsTheFirstTitleInEveryLanguage) {
     OpenWindow();
     for (const char* code : {"ua", "ru", "en"}) {
         while (Form->LanguageCode != code) Form->SpeedButton11Click();
         QMenuBar& bar = *Form->MainMenu1;
-        ASSERT_EQ(HighlightedPart(bar, bar.actions().at(0)), 0.0) << code;
+        const QImage idle = bar.grab().toImage();
+        const auto marked = [&](int i) {
+            const QRect place = bar.actionGeometry(bar.actions().at(i));
+            return ChangedPixels(bar, bar.actions().at(i), idle) >= place.width() + place.height();
+        };
+        const auto unchanged = [&](int i) {
+            return ChangedPixels(bar, bar.actions().at(i), idle) == 0;
+        };
 
         TapAlt();
         ASSERT_TRUE(MenuBarHasKeyboard()) << code;
-        EXPECT_GT(HighlightedPart(bar, bar.actions().at(0)), 0.5) << code;
-        EXPECT_EQ(HighlightedPart(bar, bar.actions().at(1)), 0.0) << code;
+        EXPECT_TRUE(marked(0)) << code;
+        EXPECT_TRUE(unchanged(1)) << code;
 
         Press(Qt::Key_Right);
-        EXPECT_EQ(HighlightedPart(bar, bar.actions().at(0)), 0.0) << code;
-        EXPECT_GT(HighlightedPart(bar, bar.actions().at(1)), 0.5) << code;
+        EXPECT_TRUE(unchanged(0)) << code;
+        EXPECT_TRUE(marked(1)) << code;
 
         Press(Qt::Key_Escape);
         ASSERT_FALSE(MenuBarHasKeyboard()) << code;
-        EXPECT_EQ(HighlightedPart(bar, bar.actions().at(1)), 0.0) << code;
+        EXPECT_TRUE(unchanged(1)) << code;
     }
 }
 
