@@ -3,6 +3,7 @@
 #include "ui/form2.h"
 #include "ui/form3.h"
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -153,7 +154,11 @@ TEST_P(AboutBoxTest, TextsFitThePanelWithoutOverlapping) {
     const QRect inside = Box->Panel1->contentsRect();
     for (const QLabel* label : labels) {
         const QString text = label->text();
-        EXPECT_TRUE(inside.contains(label->geometry())) << text.toStdString();
+        const QRect place = label->geometry();
+        EXPECT_TRUE(inside.contains(place))
+            << text.toStdString() << " in " << QFontInfo(label->font()).family().toStdString()
+            << " at " << place.x() << "," << place.y() << " " << place.width() << "x"
+            << place.height() << " leaves the panel's " << inside.width() << "x" << inside.height();
         // A label sized to its text shows all of it.
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text))
             << text.toStdString();

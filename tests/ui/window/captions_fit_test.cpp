@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,10 +24,15 @@ QString Shown(QString caption) {
     return caption.remove(QLatin1Char('&'));
 }
 
+// The control, its caption and the font the system gave it, which can differ from the one asked.
 std::string Describe(const QWidget* widget, const QString& text) {
+    const QFontInfo font(widget->font());
     return (widget->objectName().isEmpty() ? std::string(widget->metaObject()->className())
                                            : widget->objectName().toStdString()) +
-           " \"" + text.toStdString() + "\"";
+           " \"" + text.toStdString() + "\" in " + font.family().toStdString() + " " +
+           std::to_string(font.pixelSize()) +
+           "px (asked: " + widget->font().family().toStdString() + " " +
+           std::to_string(widget->font().pixelSize()) + "px)";
 }
 
 // The widget lies inside the part of its parent that shows children (within a panel's bevel).
