@@ -19,21 +19,41 @@ QMargins TWindowFrame::Margins() {
 }
 
 void TWindowFrame::SetOuterSize(QSize outer) {
-    // Until the native window exists the widget's position is the one asked for its frame.
-    if (!window_->windowHandle()) outerTopLeft_ = window_->pos();
+    // Until the native window exists the widget's position is the one asked for its frame. The
+    // native window, once created, may first put its client area there, moving the frame.
+    const QPoint outerTopLeft = window_->windowHandle() ? outerTopLeft_ : window_->pos();
     window_->setFixedSize(outer.shrunkBy(Margins()));
+    outerTopLeft_ = outerTopLeft;
     PlaceFrame();
+}
+
+QRect TWindowFrame::OuterGeometry() const {
+    return window_->geometry() + Current();
 }
 
 QMargins TWindowFrame::Current() const {
     const QWindow* handle = window_->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    return handle ? DrawnFrameMargins(*handle) : QMargins();
+}
+
+// How far the frame drawn reaches left of and above the frame Qt places.
+QPoint TWindowFrame::UncountedByQt() const {
+    const QWindow* handle = window_->windowHandle();
+    if (!handle) return {};
+    const QMargins uncounted = Current() - handle->frameMargins();
+    return {uncounted.left(), uncounted.top()};
 }
 
 // A native window created before its frame is known would otherwise put its client area, not
 // its frame, at the place asked for.
 void TWindowFrame::PlaceFrame() {
-    if (QWindow* handle = window_->windowHandle()) handle->setFramePosition(outerTopLeft_);
+    QWindow* handle = window_->windowHandle();
+    if (!handle) return;
+    const QPoint uncounted = UncountedByQt();
+    if (uncounted.isNull())
+        handle->setFramePosition(outerTopLeft_);
+    else // the widget's place, which a hidden window takes when shown, is Qt's frame's
+        window_->move(outerTopLeft_ + uncounted);
 }
 
 // The native window's own events matter: when a window manager takes the window, Qt may resize
@@ -52,7 +72,8 @@ bool TWindowFrame::eventFilter(QObject* watched, QEvent* event) {
     if (!mayTellTheFrame) return QObject::eventFilter(watched, event);
     const bool frameChanged = Current() != told_;
     // Where the frame is while it stays the same; a change of frame keeps that place.
-    if (watched == window_ && type == QEvent::Move && !frameChanged) outerTopLeft_ = window_->pos();
+    if (watched == window_ && type == QEvent::Move && !frameChanged)
+        outerTopLeft_ = window_->pos() - UncountedByQt();
     // The window is placed and sized again after the event that told the frame, not inside it.
     if (frameChanged)
         QMetaObject::invokeMethod(

@@ -6,11 +6,13 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
 
 class QWidget;
+class QWindow;
 
 namespace quorvel {
 
@@ -25,6 +27,8 @@ public:
     // Sizes the window so that it measures `outer` with the frame as the platform knows it now,
     // and keeps the frame's top-left corner where it is.
     void SetOuterSize(QSize outer);
+    // Where the window and its frame are on the screen, as the platform draws them.
+    QRect OuterGeometry() const;
     // Runs once the window was moved, resized, shown or exposed with a frame other than the one
     // last told, by Margins() or by an earlier run, after the frame's top-left corner was put
     // back where it was.
@@ -35,6 +39,7 @@ protected:
 
 private:
     QMargins Current() const;
+    QPoint UncountedByQt() const;
     void WatchHandle();
     void PlaceFrame();
 
@@ -43,5 +48,9 @@ private:
     QPoint outerTopLeft_;
     std::function<void()> onChange_;
 };
+
+// The frame of `window`, a native window that exists, as the platform draws it: Qt's own on some
+// platforms, more than Qt counts on others.
+QMargins DrawnFrameMargins(const QWindow& window);
 
 } // namespace quorvel

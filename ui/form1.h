@@ -302,6 +302,8 @@ public:
     int ClientHeight() const;
     void SetClientSize(int width, int height);
     void SetOuterSize(int width, int height);
+    // The window with its frame, as the platform draws it.
+    QRect OuterGeometry() const;
 
     // The colours the board is painted in, read from their boxes at the moment of use.
     TColor GridColour() const;

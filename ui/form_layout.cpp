@@ -333,6 +333,10 @@ void TForm1::SetOuterSize(int width, int height) {
     Realign();
 }
 
+QRect TForm1::OuterGeometry() const {
+    return windowFrame_->OuterGeometry();
+}
+
 // Docks the controls the way the form toolkit does: the status bar takes the bottom of the
 // client area, the board panel its left and the column its right edge, each at full height;
 // in the column the button panel takes the top and the filler panel the bottom.

@@ -13,6 +13,11 @@
 #include <QStatusTipEvent>
 #include <QTest>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace quorvel {
 namespace {
 
@@ -117,9 +122,14 @@ TEST(StatusBar, SimpleTextSurvivesTheMenuHintsThatClearTemporaryMessages) {
     EXPECT_TRUE(label->isVisible());
 }
 
-TEST(PrimaryScreen, WidthIsTheOffscreenScreensWidth) {
+TEST(PrimaryScreen, WidthIsThePlatformsScreenWidth) {
+#ifdef _WIN32
+    // The system's own measure of the primary screen (Wine's virtual desktop under the tests).
+    EXPECT_EQ(PrimaryScreenWidth(), ::GetSystemMetrics(SM_CXSCREEN));
+#else
     // The offscreen platform's one screen is 800 pixels wide unless configured otherwise.
     EXPECT_EQ(PrimaryScreenWidth(), 800);
+#endif
 }
 
 } // namespace

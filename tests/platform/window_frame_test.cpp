@@ -1,6 +1,7 @@
 // The offscreen platform stands in for a window manager: it tells a 2-pixel frame on every side
 // as soon as the native window exists, and none for a frameless window. Windows tells its own
-// frame (borders and title bar) as soon as the native window exists too.
+// frame (borders and title bar) as soon as the native window exists too; where no compositor
+// hides the side and bottom borders (Wine), they count although Qt leaves them out.
 #include "platform/window_frame.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ TEST(WindowFrame, TheOuterSizeCountsTheFrameAndTheFrameStaysWhereTheWindowWasPla
     EXPECT_EQ(window.size(), QSize(300, 200).shrunkBy(before));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(window.frameGeometry(), QRect(30, 40, 300, 200));
+    EXPECT_EQ(frame.OuterGeometry(), QRect(30, 40, 300, 200));
     EXPECT_EQ(frame.Margins(), before);
 }
 
@@ -49,7 +50,7 @@ TEST(WindowFrame, ANewFrameIsToldOnceAndTheFramesCornerStays) {
     Settle();
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(frame.Margins(), QMargins());
-    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(30, 40));
+    EXPECT_EQ(frame.OuterGeometry().topLeft(), QPoint(30, 40));
 }
 
 } // namespace

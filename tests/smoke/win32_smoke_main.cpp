@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <dwmapi.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -294,8 +296,11 @@ void Run(const std::filesystem::path& exe, const std::filesystem::path& tool,
         Fail("no window titled \"Quorvel 2.0\" showed");
     if (!WaitFor(10000, [] { return ShowsTheBoard(TScreenShot()); }))
         Fail("the silver board never showed");
+    // The frame as seen: the compositor's visible bounds, without Windows 10's invisible resize
+    // borders; where none tells them (Wine), the window rectangle, all of it drawn.
     RECT frame{};
-    GetWindowRect(window, &frame);
+    if (FAILED(DwmGetWindowAttribute(window, DWMWA_EXTENDED_FRAME_BOUNDS, &frame, sizeof(frame))))
+        GetWindowRect(window, &frame);
     if (frame.left != 0 || frame.top != 0)
         Fail("the window's outer top-left corner is at (" + std::to_string(frame.left) + ", " +
              std::to_string(frame.top) + "), not at (0, 0)");
