@@ -307,10 +307,13 @@ void Run(const std::filesystem::path& exe, const std::filesystem::path& tool,
     SetForegroundWindow(window);
     Sleep(300);
 
-    for (POINT at : Clicks) Click(at);
-    const TScreenShot clicked;
-    for (POINT at : Clicks)
-        if (clicked.At(at.x, at.y) == Silver) Fail("a click on the board put no cell there");
+    // One click at a time, each awaited on the screen: a burst sent before the program has
+    // painted the first would be checked against a picture that is not yet drawn.
+    for (POINT at : Clicks) {
+        Click(at);
+        if (!WaitFor(5000, [&] { return TScreenShot().At(at.x, at.y) != Silver; }))
+            Fail("a click on the board put no cell there");
+    }
 
     const std::filesystem::path before = folder / "clicked.quorvel";
     const std::vector<std::size_t> living = LivingRecords(SaveThroughDialog(window, before));
