@@ -89,11 +89,12 @@ check-format:
 	@bash tools/install-deps.sh clang-format
 	bash tools/check-format.sh
 
-# The real program under a window manager (openbox, installed when missing) on Xvfb.
+# The real program and the window frame under a window manager (openbox, installed when
+# missing) on Xvfb.
 test-wm: build
 	@command -v openbox >/dev/null || bash tools/install-deps.sh openbox
 	cmake $(BUILD)
-	ctest --test-dir $(BUILD) -R smoke_openbox --output-on-failure
+	ctest --test-dir $(BUILD) -R "smoke_openbox|platform_wm_tests" --output-on-failure
 
 # Starts the real program under Xvfb and keeps its picture for the README.
 screenshot: build

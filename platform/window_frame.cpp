@@ -31,29 +31,27 @@ QRect TWindowFrame::OuterGeometry() const {
     return window_->geometry() + Current();
 }
 
+// While a window manager is still building its frame, Qt can measure the frame from a parent
+// not sized yet and tell negative borders; until a whole frame is told the last one holds.
 QMargins TWindowFrame::Current() const {
     const QWindow* handle = window_->windowHandle();
-    return handle ? DrawnFrameMargins(*handle) : QMargins();
+    if (!handle) return QMargins();
+    const QMargins frame = DrawnFrameMargins(*handle);
+    const bool whole =
+        frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    return whole ? frame : told_;
 }
 
-// How far the frame drawn reaches left of and above the frame Qt places.
-QPoint TWindowFrame::UncountedByQt() const {
-    const QWindow* handle = window_->windowHandle();
-    if (!handle) return {};
-    const QMargins uncounted = Current() - handle->frameMargins();
-    return {uncounted.left(), uncounted.top()};
-}
-
-// A native window created before its frame is known would otherwise put its client area, not
-// its frame, at the place asked for.
+// The client area goes where the frame's corner puts it, in one request with its size. Asking
+// for the frame's corner instead (setFramePosition) switches the window's gravity, but Qt sends
+// every resize of the widget with the client area's last known place and the other gravity: the
+// window manager reads the gravity only when it handles a request, so it can take a frame's
+// corner for a client area's, and openbox ignores a move to where the client area already is.
+// The frame told is the one drawn, borders Qt leaves out included (Wine's), and the place goes
+// through the widget, whose geometry a hidden window takes when shown.
 void TWindowFrame::PlaceFrame() {
-    QWindow* handle = window_->windowHandle();
-    if (!handle) return;
-    const QPoint uncounted = UncountedByQt();
-    if (uncounted.isNull())
-        handle->setFramePosition(outerTopLeft_);
-    else // the widget's place, which a hidden window takes when shown, is Qt's frame's
-        window_->move(outerTopLeft_ + uncounted);
+    if (!window_->windowHandle()) return;
+    window_->setGeometry(QRect(outerTopLeft_ + QPoint(told_.left(), told_.top()), window_->size()));
 }
 
 // The native window's own events matter: when a window manager takes the window, Qt may resize
@@ -71,9 +69,10 @@ bool TWindowFrame::eventFilter(QObject* watched, QEvent* event) {
                                  type == QEvent::Expose || type == QEvent::Show;
     if (!mayTellTheFrame) return QObject::eventFilter(watched, event);
     const bool frameChanged = Current() != told_;
-    // Where the frame is while it stays the same; a change of frame keeps that place.
+    // Where the frame is while it stays the same; a change of frame keeps that place. Counted
+    // from the frame told, not from the widget's pos(), whose frame Qt updates when it likes.
     if (watched == window_ && type == QEvent::Move && !frameChanged)
-        outerTopLeft_ = window_->pos() - UncountedByQt();
+        outerTopLeft_ = window_->geometry().topLeft() - QPoint(told_.left(), told_.top());
     // The window is placed and sized again after the event that told the frame, not inside it.
     if (frameChanged)
         QMetaObject::invokeMethod(

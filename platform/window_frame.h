@@ -39,7 +39,6 @@ protected:
 
 private:
     QMargins Current() const;
-    QPoint UncountedByQt() const;
     void WatchHandle();
     void PlaceFrame();
 
