@@ -35,7 +35,7 @@ TPatternSettings SettingsForRule(const TRlePattern& pattern, bool substitute, bo
     if (parsed && !fitted) fitted = FitProgramRule(parsed->Table);
     if (!fitted) {
         const std::string unplayable =
-            "the rule \"" + ShownText(*rule) + "\" is not one this program can play";
+            "the rule " + QuotedText(*rule) + " is not one this program can play";
         if (!substitute)
             throw TToolError(unplayable + " (--substitute-rule plays the start rule " +
                              StartRuleName + " in its place)");
@@ -46,12 +46,12 @@ TPatternSettings SettingsForRule(const TRlePattern& pattern, bool substitute, bo
     settings.Rules = fitted->Rules;
     settings.ShowBorn = fitted->ShowBorn;
     if (fitted->ShowBorn && !ownRule)
-        notes << "quorvel-run: note: the rule \"" << ShownText(*rule)
-              << "\" is played with \"Show born blocks\" on, which keeps a living cell with "
+        notes << "quorvel-run: note: the rule " << QuotedText(*rule)
+              << " is played with \"Show born blocks\" on, which keeps a living cell with "
               << fitted->Rules.BirthNeighbours << " counted neighbours alive\n";
     if (!parsed->Topology.empty() && !onInnerPlane)
-        notes << "quorvel-run: note: the pattern's grid \"" << ShownText(parsed->Topology)
-              << "\" is not this board; the board's own edges apply\n";
+        notes << "quorvel-run: note: the pattern's grid " << QuotedText(parsed->Topology)
+              << " is not this board; the board's own edges apply\n";
     return settings;
 }
 

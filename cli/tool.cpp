@@ -73,14 +73,11 @@ std::vector<unsigned char> Encoded(TFileKind kind, const TLoadedPattern& pattern
 void Run(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
          std::ostream& err, TPngEncoder encodePng) {
     const TToolCommand command = ParseToolArguments(args);
-    if (command.Form == TToolForm::Help) {
-        out << Help;
-        return;
-    }
-    if (command.Form == TToolForm::Version) {
-        out << "quorvel-run " QUORVEL_VERSION "\n";
-        return;
-    }
+    if (command.Form == TToolForm::Help)
+        return WriteToStream(out, Help, "Cannot write to standard output.");
+    if (command.Form == TToolForm::Version)
+        return WriteToStream(out, "quorvel-run " QUORVEL_VERSION "\n",
+                             "Cannot write to standard output.");
     if (command.Form == TToolForm::Png && !encodePng)
         throw TToolError("this build has no PNG support (it was built without Qt)");
 
@@ -103,10 +100,12 @@ void Run(std::span<const std::string_view> args, std::istream& in, std::ostream&
     const TRunFigures figures = RunPattern(input.Pattern, command.Generations);
     if (command.Output)
         WriteToolOutput(*command.Output, Encoded(outputKind, input.Pattern, err), out);
-    // The line is all a caller gets, so a line that could not be written is a failure.
-    std::ostream& line = command.Output == "-" ? err : out;
-    line << FiguresLine(figures) << "\n" << std::flush;
-    if (!line) throw TToolError("Cannot write the figures to standard output.");
+    const std::string line = FiguresLine(figures) + "\n";
+    if (command.Output == "-") {
+        WriteToStream(err, line, "Cannot write the figures to standard error.");
+    } else {
+        WriteToStream(out, line, "Cannot write the figures to standard output.");
+    }
 }
 
 } // namespace
@@ -119,6 +118,8 @@ int RunTool(std::span<const std::string_view> args, std::istream& in, std::ostre
     } catch (const TUsageError&) {
         err << Usage << "\n";
     } catch (const std::exception& e) {
+        // Standard error may have failed with the figures; the message is tried all the same.
+        err.clear();
         err << "quorvel-run: " << e.what() << "\n";
     }
     return ExitFailure;

@@ -27,10 +27,7 @@ bool AppendSome(TByteSource& source, std::string& text, const std::string& name)
 } // namespace
 
 std::string ShownInputName(const std::string& name) {
-    if (name == "-") return "standard input";
-    std::string shown = "\"";
-    shown += ShownText(name);
-    return shown += '"';
+    return name == "-" ? "standard input" : QuotedText(name);
 }
 
 TToolInput ReadToolInput(const std::string& name, std::istream& standardInput, bool asRle,

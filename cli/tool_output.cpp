@@ -4,6 +4,7 @@
 #include "patterns/file_access.h"
 #include "patterns/shown_text.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace quorvel {
@@ -11,10 +12,16 @@ namespace quorvel {
 void WriteToolOutput(const std::string& name, std::span<const unsigned char> bytes,
                      std::ostream& standardOutput) {
     if (name != "-") return ReplaceFile(PathOfName(name), bytes);
-    standardOutput.write(reinterpret_cast<const char*>(bytes.data()),
-                         std::streamsize(bytes.size()));
-    standardOutput.flush();
-    if (!standardOutput) throw TToolError("Cannot write to standard output.");
+    WriteToStream(standardOutput,
+                  {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                  "Cannot write to standard output.");
+}
+
+void WriteToStream(std::ostream& stream, std::string_view text, const char* failure) {
+    errno = 0; // a stream that fails in a system call leaves its reason here
+    stream.write(text.data(), std::streamsize(text.size()));
+    stream.flush();
+    if (!stream) throw TToolError(WithReason(failure, errno));
 }
 
 void RefuseReplacingTheInput(const std::string& input, TFileKind inputKind,
@@ -23,7 +30,7 @@ void RefuseReplacingTheInput(const std::string& input, TFileKind inputKind,
     // The same device and file number: a second name, a link, another spelling of the path.
     std::error_code error;
     if (!std::filesystem::equivalent(PathOfName(input), PathOfName(output), error)) return;
-    throw TToolError("\"" + ShownText(output) + "\" is also the input, which holds " +
+    throw TToolError(QuotedText(output) + " is also the input, which holds " +
                      FileKindName(inputKind) + "; writing " + FileKindName(outputKind) +
                      " over it would lose it");
 }

@@ -31,20 +31,25 @@ std::int64_t MonotonicMilliseconds() {
 struct TFileSource::TSystemFile {
     int Descriptor = -1;
     std::int64_t Deadline = 0; // on the monotonic clock, in milliseconds
+    bool Pipe = false;         // a named pipe, whose end a read of nothing does not tell
     bool Seekable = true;      // until a seek fails for want of a seekable file
 };
 
 namespace {
 
+// Waits for bytes, or for the writer to hang up; true when it has, with nothing left to read.
 // One deadline for the whole read: a writer that trickles its bytes in cannot keep the program
-// waiting longer than one that falls silent.
-void WaitForData(int descriptor, std::int64_t deadline, const std::filesystem::path& path) {
-    const std::int64_t left = deadline - MonotonicMilliseconds();
-    if (left <= 0) ThrowFileError("read", path, EAGAIN);
+// waiting longer than one that falls silent, or one that never comes.
+bool WaitForData(int descriptor, std::int64_t deadline, const std::filesystem::path& path) {
+    const std::int64_t left = std::max<std::int64_t>(deadline - MonotonicMilliseconds(), 0);
     pollfd waiting{descriptor, POLLIN, 0};
     const int ready = ::poll(&waiting, 1, static_cast<int>(left));
     if (ready == 0) ThrowFileError("read", path, EAGAIN);
-    if (ready < 0 && errno != EINTR) ThrowFileError("read", path, errno);
+    if (ready < 0) {
+        if (errno != EINTR) ThrowFileError("read", path, errno);
+        return false;
+    }
+    return (waiting.revents & POLLIN) == 0;
 }
 
 } // namespace
@@ -54,21 +59,24 @@ TFileSource::TFileSource(const std::filesystem::path& path)
     file_->Deadline = MonotonicMilliseconds() + ReadDeadlineMilliseconds;
     file_->Descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file_->Descriptor < 0) ThrowFileError("open", path_, errno);
+    struct stat opened;
+    file_->Pipe = ::fstat(file_->Descriptor, &opened) == 0 && S_ISFIFO(opened.st_mode);
 }
 
 TFileSource::~TFileSource() {
     ::close(file_->Descriptor);
 }
 
+// A pipe opened without blocking reads as ended both before its first writer opens it and after
+// its last writer has closed it. Only the second is its end: poll reports a hang-up for it alone,
+// so a writer that comes later, as `cat` would wait for it, is waited for.
 std::size_t TFileSource::Read(std::span<unsigned char> buffer) {
     for (;;) {
         const ssize_t n = ::read(file_->Descriptor, buffer.data(), buffer.size());
-        if (n >= 0) return static_cast<std::size_t>(n);
-        if (errno == EAGAIN) {
-            WaitForData(file_->Descriptor, file_->Deadline, path_);
-        } else if (errno != EINTR) {
-            ThrowFileError("read", path_, errno);
-        }
+        if (n > 0 || (n == 0 && !file_->Pipe)) return static_cast<std::size_t>(n);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN) ThrowFileError("read", path_, errno);
+        if (WaitForData(file_->Descriptor, file_->Deadline, path_)) return 0;
     }
 }
 
@@ -145,11 +153,15 @@ void OverwriteInPlace(const std::filesystem::path& target, const std::filesystem
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) ThrowFileError("create", path, errno);
     struct stat old;
+    if (::fstat(fd, &old) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ThrowFileError("write", path, error);
+    }
     const off_t size = static_cast<off_t>(bytes.size());
-    bool ok = ::fstat(fd, &old) == 0;
     // Where reserving is unsupported the file system finds the room as it writes.
-    ok = ok && (bytes.empty() || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0 ||
-                errno == EOPNOTSUPP);
+    bool ok = bytes.empty() || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0 ||
+              errno == EOPNOTSUPP;
     const std::size_t kept = std::min<std::size_t>(bytes.size(), std::size_t(old.st_size));
     if (ok && kept < bytes.size()) {
         ok = ::lseek(fd, old.st_size, SEEK_SET) >= 0 && WriteAll(fd, bytes.subspan(kept));

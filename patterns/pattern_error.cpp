@@ -9,8 +9,8 @@ namespace quorvel {
 void ThrowFileError(const char* action, const std::filesystem::path& path,
                     const std::string& reason) {
     const std::u8string name = path.u8string();
-    throw TPatternFileError(std::string("Cannot ") + action + " file \"" +
-                            ShownText(std::string(name.begin(), name.end())) + "\". " + reason);
+    throw TPatternFileError(std::string("Cannot ") + action + " file " +
+                            QuotedText(std::string(name.begin(), name.end())) + ". " + reason);
 }
 
 void ThrowFileError(const char* action, const std::filesystem::path& path, int errorNumber) {

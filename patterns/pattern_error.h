@@ -17,7 +17,7 @@ public:
 inline constexpr char ReadBeyondEndOfFile[] = "Read beyond end of file";
 
 // `Cannot <action> file "<path>". <reason>`, the path in UTF-8 whatever the system's own
-// encoding of file names, shown as ShownText shows it.
+// encoding of file names, in quotes as QuotedText shows it.
 [[noreturn]] void ThrowFileError(const char* action, const std::filesystem::path& path,
                                  const std::string& reason);
 // The reason is the standard text for `errorNumber`.

@@ -22,9 +22,9 @@ void AppendEscape(std::string& shown, unsigned char byte) {
 
 } // namespace
 
-std::string ShownText(std::string_view text) {
-    std::string shown;
-    shown.reserve(text.size());
+std::string QuotedText(std::string_view text) {
+    std::string shown = "\"";
+    shown.reserve(text.size() + 2);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         // U+0080..U+009F are 0xC2 0x80..0x9F in UTF-8; a terminal may act on them as on ESC.
@@ -40,7 +40,7 @@ std::string ShownText(std::string_view text) {
             shown += text[i];
         }
     }
-    return shown;
+    return shown += '"';
 }
 
 } // namespace quorvel

@@ -12,7 +12,7 @@
 namespace quorvel {
 namespace {
 
-TEST(ShownTextTest, ControlCharactersAreEscapedAndTheRestKept) {
+TEST(QuotedTextTest, ControlCharactersAreEscapedAndTheRestKept) {
     const std::pair<std::string, std::string> cases[] = {
         {"board.quorvel", "board.quorvel"},
         {"two\nlines", "two\\nlines"},
@@ -26,12 +26,13 @@ TEST(ShownTextTest, ControlCharactersAreEscapedAndTheRestKept) {
         {"\xD0\x9A\xD0\xBB\xD1\x96\xD1\x82\xD0\xB8\xD0\xBD\xD0\xB0 \xC2\xA0\xC2\xA9",
          "\xD0\x9A\xD0\xBB\xD1\x96\xD1\x82\xD0\xB8\xD0\xBD\xD0\xB0 \xC2\xA0\xC2\xA9"},
         {"C:\\folder\\a.quorvel", "C:\\folder\\a.quorvel"},
+        {"say \"hi\".rle", "say \"hi\".rle"},
         {"ends with \xC2", "ends with \xC2"},
     };
-    for (const auto& [text, shown] : cases) EXPECT_EQ(ShownText(text), shown) << text;
+    for (const auto& [text, shown] : cases) EXPECT_EQ(QuotedText(text), '"' + shown + '"') << text;
 }
 
-TEST(ShownTextTest, FileErrorsShowTheNameEscaped) {
+TEST(QuotedTextTest, FileErrorsShowTheNameEscaped) {
     EXPECT_THAT([] { ThrowFileError("open", "a\nb\x1B]0;title\x07.quorvel", ENOENT); },
                 ::testing::ThrowsMessage<TPatternFileError>(
                     "Cannot open file \"a\\nb\\x1B]0;title\\x07.quorvel\". No such file or "
