@@ -12,8 +12,7 @@ namespace quorvel {
 void WriteToolOutput(const std::string& name, std::span<const unsigned char> bytes,
                      std::ostream& standardOutput) {
     if (name != "-") return ReplaceFile(PathOfName(name), bytes);
-    WriteToStream(standardOutput,
-                  {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+    WriteToStream(standardOutput, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
                   "Cannot write to standard output.");
 }
 

@@ -160,8 +160,8 @@ void OverwriteInPlace(const std::filesystem::path& target, const std::filesystem
     }
     const off_t size = static_cast<off_t>(bytes.size());
     // Where reserving is unsupported the file system finds the room as it writes.
-    bool ok = bytes.empty() || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0 ||
-              errno == EOPNOTSUPP;
+    bool ok =
+        bytes.empty() || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0 || errno == EOPNOTSUPP;
     const std::size_t kept = std::min<std::size_t>(bytes.size(), std::size_t(old.st_size));
     if (ok && kept < bytes.size()) {
         ok = ::lseek(fd, old.st_size, SEEK_SET) >= 0 && WriteAll(fd, bytes.subspan(kept));
