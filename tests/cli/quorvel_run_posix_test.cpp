@@ -3,7 +3,9 @@
 
 #include "tests/cli/tool_run_fixture.h"
 #include "tests/support/boards.h"
+#include "tests/support/test_pipes.h"
 
+#include <chrono>
 #include <fstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -19,11 +21,58 @@ using testing::TRunResult;
 
 class QuorvelRunPosixTest : public testing::TToolRunFixture {};
 
-TEST_F(QuorvelRunPosixTest, LineThatCannotBePrintedIsAFailure) {
+// What a caller reads on a standard stream is all it gets: a write that fails there fails the
+// run, and the message names the stream and the system's reason.
+TEST_F(QuorvelRunPosixTest, StandardStreamThatTakesNothingFailsTheRun) {
     const std::string in = Save("in.quorvel", Glider(), {}).string();
-    const TRunResult r = Run({in, "1"}, {.StdoutTo = "/dev/full"});
-    EXPECT_EQ(r.ExitStatus, 2);
-    EXPECT_THAT(r.Err, MatchesRegex("quorvel-run: [^\n]+\n"));
+    // Run through a shell function whose body closes a stream after the redirections.
+    const std::string closedStdout = "closed() { \"$@\" >&-; }; closed ";
+    const std::string closedStderr = "closed() { \"$@\" 2>&-; }; closed ";
+    struct TCase {
+        std::vector<std::string> Args;
+        testing::TRedirects Redirects;
+        std::string Err;
+    };
+    const TCase cases[] = {
+        {{in, "1"},
+         {.StdoutTo = "/dev/full"},
+         "Cannot write the figures to standard output. No space left on device"},
+        {{in, "1", "-"},
+         {.StdoutTo = "/dev/full"},
+         "Cannot write to standard output. No space left on device"},
+        {{in, "1", "-"},
+         {.Shell = closedStdout},
+         "Cannot write to standard output. Bad file descriptor"},
+        {{in, "1"},
+         {.Shell = closedStdout},
+         "Cannot write the figures to standard output. Bad file descriptor"},
+        {{"--help"},
+         {.StdoutTo = "/dev/full"},
+         "Cannot write to standard output. No space left on device"},
+        {{"--version"},
+         {.Shell = closedStdout},
+         "Cannot write to standard output. Bad file descriptor"},
+        // The figures go to standard error here; the board reached standard output whole.
+        {{in, "1", "-"}, {.Shell = closedStderr}, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Args) + " " + c.Redirects.Shell);
+        const TRunResult r = Run(c.Args, c.Redirects);
+        EXPECT_EQ(r.ExitStatus, 2);
+        EXPECT_EQ(r.Err, c.Err.empty() ? "" : "quorvel-run: " + c.Err + "\n");
+        if (c.Err.empty()) {
+            EXPECT_EQ(r.Out.size(), std::size_t{SavedFileBytes});
+        }
+    }
+}
+
+// A FIFO given by its name waits for a writer that comes after the tool, as `cat` would.
+TEST_F(QuorvelRunPosixTest, PipeWhoseWriterComesLateIsRead) {
+    const std::string glider = Slurp(Save("in.quorvel", Glider(), {}));
+    const testing::TLatePipeWriter writer(folder.Path, glider, std::chrono::milliseconds(300));
+    const TRunResult r = Run({writer.Path().string(), "4"});
+    EXPECT_EQ(r.ExitStatus, 0) << r.Err;
+    EXPECT_THAT(r.Out, testing::IsFiguresLine("generations=4 live=5 born=2 generation=4"));
 }
 
 // Every form that writes a file writes a device or a pipe where it stands, never replacing the

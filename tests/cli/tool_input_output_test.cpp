@@ -221,6 +221,11 @@ TEST_F(ToolInputOutputTest, NamesInMessagesShowControlCharactersEscaped) {
     if (std::ofstream(folder / (raw + ".rle")) << "x = 3, y = 3\nbo$2bko$3o!")
         cases.push_back({{"--from-rle", badRle, (folder / "x.quorvel").string()},
                          "\"" + missingShown + ".rle\", line 2, column 6: "});
+    const std::string rle = (folder / (raw + "-glider.rle")).string();
+    if (std::ofstream(rle) << "x = 3, y = 1\n3o!\n")
+        cases.push_back(
+            {{"--from-rle", rle, rle},
+             Quoted(missingShown + "-glider.rle") + " is also the input, which holds RLE"});
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(message);
         const TRunResult r = Run(args);

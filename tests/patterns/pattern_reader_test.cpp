@@ -462,8 +462,8 @@ TEST_F(PatternReaderTest, FailuresNameTheFileAndTheReason) {
     ExpectBoardUntouched();
 }
 
-// A named pipe nobody writes to must not freeze the program: it reads as an empty file.
-TEST_F(PatternReaderTest, NamedPipeWithoutWriterReadsAsEmpty) {
+// A named pipe whose writer hangs up without a byte reads as an empty file.
+TEST_F(PatternReaderTest, NamedPipeWhoseWriterSendsNothingReadsAsEmpty) {
     const testing::TSilentPipe pipe(folder.Path);
     ReadPattern(pipe.Path(), target, board, palette, sink);
     EXPECT_TRUE(target.Calls.empty());

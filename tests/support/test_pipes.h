@@ -72,8 +72,31 @@ private:
     std::unique_ptr<TState> state_;
 };
 
-// A pipe with nobody at the other end: a FIFO no program holds open, or on Windows a pipe whose
-// server hangs up as soon as somebody connects. It reads as empty and takes no bytes.
+#ifndef _WIN32
+// A program started after the reader, as in `quorvel-run pipe 5 & producer > pipe`: after
+// `delay` it opens the FIFO for writing (waiting for a reader if none is there yet), writes
+// `bytes`, which fit into the pipe, and closes it. A writer not yet there when the object goes
+// never comes. Windows has no such pipe: there a pipe exists only while its server is there.
+class TLatePipeWriter {
+public:
+    TLatePipeWriter(const std::filesystem::path& folder, std::string bytes,
+                    std::chrono::milliseconds delay);
+    ~TLatePipeWriter();
+    TLatePipeWriter(const TLatePipeWriter&) = delete;
+    TLatePipeWriter& operator=(const TLatePipeWriter&) = delete;
+
+    const std::filesystem::path& Path() const;
+
+    struct TState;
+
+private:
+    std::unique_ptr<TState> state_;
+};
+#endif
+
+// A pipe whose writer sends nothing: a FIFO whose writer hangs up as soon as a reader opens it,
+// or on Windows a pipe whose server hangs up as soon as somebody connects. It reads as empty and
+// takes no bytes.
 class TSilentPipe {
 public:
     explicit TSilentPipe(const std::filesystem::path& folder);

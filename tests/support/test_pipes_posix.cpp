@@ -9,6 +9,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
 #include <thread>
 
 namespace quorvel::testing {
@@ -152,20 +155,72 @@ std::string TPipeReader::Received() {
     return received;
 }
 
-struct TSilentPipe::TState {
+struct TLatePipeWriter::TState {
     fs::path Path;
+    std::string Bytes;
+    std::mutex Mutex;
+    std::condition_variable Stopping;
+    bool Stop = false;
+    std::thread Thread;
+
+    void Write(std::chrono::milliseconds delay) {
+        {
+            std::unique_lock lock(Mutex);
+            if (Stopping.wait_for(lock, delay, [this] { return Stop; })) return;
+        }
+        // A reader that has gone makes the write fail, not the test program end.
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+        const int fd = ::open(Path.c_str(), O_WRONLY);
+        if (fd < 0) return;
+        for (std::size_t at = 0; at < Bytes.size();) {
+            const ssize_t n = ::write(fd, Bytes.data() + at, Bytes.size() - at);
+            if (n <= 0) break;
+            at += std::size_t(n);
+        }
+        ::close(fd);
+    }
 };
 
-TSilentPipe::TSilentPipe(const fs::path& folder) : state_(std::make_unique<TState>()) {
+TLatePipeWriter::TLatePipeWriter(const fs::path& folder, std::string bytes,
+                                 std::chrono::milliseconds delay)
+    : state_(std::make_unique<TState>()) {
     state_->Path = MakeFifo(folder);
+    state_->Bytes = std::move(bytes);
+    state_->Thread = std::thread([state = state_.get(), delay] { state->Write(delay); });
 }
 
-TSilentPipe::~TSilentPipe() {
+TLatePipeWriter::~TLatePipeWriter() {
+    {
+        const std::lock_guard lock(state_->Mutex);
+        state_->Stop = true;
+    }
+    state_->Stopping.notify_one();
+    // A reader of its own lets through a writer that is still waiting for one.
+    const int reader = ::open(state_->Path.c_str(), O_RDONLY | O_NONBLOCK);
+    state_->Thread.join();
+    ::close(reader);
     fs::remove(state_->Path);
 }
 
-const fs::path& TSilentPipe::Path() const {
+const fs::path& TLatePipeWriter::Path() const {
     return state_->Path;
+}
+
+// The writer hangs up at the first reader; a second reader would find none.
+struct TSilentPipe::TState {
+    explicit TState(const fs::path& folder) : Writer(folder, "", std::chrono::milliseconds(0)) {}
+    TLatePipeWriter Writer;
+};
+
+TSilentPipe::TSilentPipe(const fs::path& folder) : state_(std::make_unique<TState>(folder)) {}
+
+TSilentPipe::~TSilentPipe() = default;
+
+const fs::path& TSilentPipe::Path() const {
+    return state_->Writer.Path();
 }
 
 } // namespace quorvel::testing
