@@ -12,10 +12,23 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstddef>
+#include <fcntl.h>
 #include <fstream>
+#include <iostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#if defined(__linux__) && defined(__x86_64__)
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#define QUORVEL_TEST_SECCOMP 1
+#endif
 
 namespace quorvel {
 namespace {
@@ -49,6 +62,35 @@ std::vector<std::string> Names(const fs::path& folder) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+#ifdef QUORVEL_TEST_SECCOMP
+// From now on, for the rest of the process, examining an open file (fstat, or fstatat of the
+// descriptor itself) fails with EIO, as on a failing device; a file named by its path is still
+// examined. False where the system refuses the filter.
+bool FailExaminingOpenFiles() {
+    constexpr unsigned Fail = SECCOMP_RET_ERRNO | EIO;
+    constexpr unsigned NewFstatatFlags = offsetof(seccomp_data, args) + 3 * sizeof(__u64);
+    constexpr unsigned StatxFlags = offsetof(seccomp_data, args) + 2 * sizeof(__u64);
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fstat, 6, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_newfstatat, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_statx, 2, 5),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, NewFstatatFlags),
+        BPF_JUMP(BPF_JMP | BPF_JA, 1, 0, 0),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, StatxFlags),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, AT_EMPTY_PATH, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, Fail),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+#endif
 
 class FileReplaceTest : public ::testing::Test {
 protected:
@@ -116,6 +158,41 @@ TEST_F(FileReplaceTest, FileAReplaceWouldChangeIsWrittenInPlace) {
         for (const std::string& name : names)
             EXPECT_EQ(ReadText(scratch / name), replacement) << name;
     }
+}
+
+// A file written in place that cannot be examined once open is refused with the system's reason
+// and keeps its bytes: nothing is written on the strength of a size that was never read.
+TEST_F(FileReplaceTest, InPlaceWriteOfAFileThatCannotBeExaminedKeepsTheOldBytes) {
+#ifdef QUORVEL_TEST_SECCOMP
+    const std::string old(20000, 'o');
+    WriteText(file, old);
+    ASSERT_EQ(::link(file.c_str(), (folder / "link").c_str()), 0);
+    const std::string expected = "Cannot write file \"" + file.string() + "\". Input/output error";
+    constexpr int NoFilter = 77;
+    // In a child process, since the filter stays for the life of the process.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!FailExaminingOpenFiles()) ::_exit(NoFilter);
+        try {
+            ReplaceFile(file, AsBytes(replacement));
+        } catch (const TPatternFileError& e) {
+            if (e.what() == expected) ::_exit(0);
+            std::cerr << e.what() << std::endl;
+            ::_exit(1);
+        }
+        ::_exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == NoFilter) GTEST_SKIP() << "no system call filter here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the refusal was not \"" << expected << "\"";
+    EXPECT_EQ(ReadText(file), old);
+    EXPECT_EQ(ReadText(folder / "link"), old);
+#else
+    GTEST_SKIP() << "the call filter of this test is written for Linux on x86-64";
+#endif
 }
 
 // The file size limit stops a write part of the way through, as a full disk would: a file
