@@ -29,11 +29,12 @@ public:
 };
 
 // A named file, open for the lifetime of the object.
-// - It is opened without blocking, so that a named pipe with no writer reads as empty instead
-//   of freezing the program.
-// - A pipe is given ReadDeadlineMilliseconds in all, counted from the opening, however its
-//   writer spaces its bytes: past that, reading fails with the system's "Resource temporarily
-//   unavailable". A file on a disk never waits.
+// - It is opened without blocking, so that a named pipe with no writer cannot freeze the
+//   program.
+// - A pipe is read as `cat` reads it: a writer that opens it later is waited for, and it ends
+//   when its writer closes it. It is given ReadDeadlineMilliseconds in all, counted from the
+//   opening, however late its writer comes and however it spaces its bytes: past that, reading
+//   fails with the system's "Resource temporarily unavailable". A file on a disk never waits.
 // - Skip seeks where the file can seek, so a sparse file of any size costs only the bytes read;
 //   where it cannot (pipes), the skipped bytes are read and dropped.
 // - On Windows the names the system keeps for devices (NUL, CON, COM1, also with an extension
