@@ -243,6 +243,36 @@ TEST_F(OpenFromPipeTest, PipeFedSlowlyEndsInTheErrorBoxAtTheDeadline) {
     EXPECT_EQ(Form->TrackBar2->Position(), 5) << "the header came before the deadline";
 }
 
+#ifndef _WIN32
+// A writer that opens the pipe after the window has is waited for; one that has not come by the
+// deadline ends in the error box and changes nothing.
+TEST_F(OpenFromPipeTest, WriterThatComesLateIsWaitedForUntilTheDeadline) {
+    OpenWindow();
+    TRecords records = TestHeader();
+    records.resize(SavedRecordCount, 0);
+    std::string bytes;
+    for (const std::int32_t v : records) bytes += LittleEndian(v);
+    {
+        const TLatePipeWriter writer(Folder(), bytes, std::chrono::milliseconds(300));
+        Form->OpenDialog1->SetAnswerer(Answer(writer.Path(), nullptr));
+        Form->SpeedButton1->Click();
+        Settle();
+    }
+    EXPECT_TRUE(Errors.Messages.isEmpty()) << Errors.Messages.join('\n').toStdString();
+    EXPECT_EQ(Form->TrackBar2->Position(), 5);
+
+    const TObservation before = Observation();
+    const TLatePipeWriter absent(Folder(), bytes, std::chrono::minutes(1));
+    Form->OpenDialog1->SetAnswerer(Answer(absent.Path(), nullptr));
+    Form->SpeedButton1->Click();
+    Settle();
+    EXPECT_EQ(Errors.Messages,
+              QStringList{QString::fromStdString("Cannot read file \"" + absent.Path().string() +
+                                                 "\". Resource temporarily unavailable")});
+    EXPECT_EQ(Differences(before, Observation()), (TObservation{{"Errors", "1"}}));
+}
+#endif
+
 INSTANTIATE_TEST_SUITE_P(Faults, OpenFaultTest, ::testing::ValuesIn(OpenFaults),
                          [](const auto& info) { return info.param.Name; });
 
