@@ -268,7 +268,7 @@ TEST_F(QuorvelRunTest, RefusesBadConversionArguments) {
         {"--to-rle", (folder / "missing.quorvel").string(), out},
         {"--from-rle", (folder / "missing.rle").string(), out},
         {"--from-rle", folder.Path.string(), out},
-        {"--from-rle", pipe.Path().string(), out}, // nobody writes to it: empty, not waited for
+        {"--from-rle", pipe.Path().string(), out}, // its writer sends nothing: empty RLE
         {"--png", (folder / "missing.quorvel").string(), out},
         {"--to-rle", in, (folder / "no-folder" / "x.rle").string()},
         {"--png", in, (folder / "no-folder" / "x.png").string()},
