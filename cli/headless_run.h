@@ -1,7 +1,6 @@
 #pragma once
 // Runs a loaded pattern without a window: the board as the program would have it after opening
-// the file right after start-up, stepped on generation after generation with a sink that
-// discards the paints.
+// the file right after start-up, stepped on generation after generation with nothing painted.
 
 #include "cli/pattern_loading.h"
 #include "core/step.h"

@@ -36,6 +36,12 @@ TStepReport StepWith(TBoard& board, const TRuleSet& rules, std::int32_t birthCap
                      std::int32_t& generation, Sink& sink,
                      TStepKernel kernel = FastestStepKernel());
 
+// `steps` steps with nothing painted: the board, its marks and the counter end as that many calls
+// of StepWith with a TDiscardingSink would leave them. Returns the report of the last step.
+TStepReport StepUnpainted(TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
+                          std::int32_t& generation, std::int64_t steps,
+                          TStepKernel kernel = FastestStepKernel());
+
 // The age a living cell reaches in one step: 1..12 grow by one, 13 and every larger value
 // (only a pattern file holds those) come back to 1. Never overflows.
 constexpr std::int32_t NextAge(std::int32_t age) {

@@ -9,6 +9,18 @@
 
 namespace quorvel {
 
+// The report of a step whose transition counted `counts`; the counter moves on, and starts again
+// at 1 when nothing lives.
+inline TStepReport ReportStep(const TTransitionCounts& counts, std::int32_t& generation) {
+    TStepReport report{counts.LiveCount, counts.BornCount, generation, false};
+    generation = NextGeneration(generation);
+    if (report.LiveCount == 0) {
+        report.Extinct = true;
+        generation = 1;
+    }
+    return report;
+}
+
 template <class Sink>
 TStepReport StepWith(TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
                      const TPaintSettings& paint, const TAgePalette& palette,
@@ -17,14 +29,7 @@ TStepReport StepWith(TBoard& board, const TRuleSet& rules, std::int32_t birthCap
     const TTransitionCounts counts = Transition(kernel, board, rules, birthCap, touched);
     if constexpr (!std::is_same_v<Sink, TDiscardingSink>)
         PaintStep(board, touched, paint, palette, sink);
-
-    TStepReport report{counts.LiveCount, counts.BornCount, generation, false};
-    generation = NextGeneration(generation);
-    if (report.LiveCount == 0) {
-        report.Extinct = true;
-        generation = 1;
-    }
-    return report;
+    return ReportStep(counts, generation);
 }
 
 } // namespace quorvel

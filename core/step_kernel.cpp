@@ -37,15 +37,33 @@ TStepKernel FastestStepKernel() {
     return fastest;
 }
 
-TTransitionCounts Transition(TStepKernel kernel, TBoard& board, const TRuleSet& rules,
-                             std::int32_t birthCap, TTouchedRows& touched) {
+namespace {
+
+void RequireSupported(TStepKernel kernel) {
     if (!StepKernelSupported(kernel))
         throw std::invalid_argument(std::string("step kernel not supported here: ") +
                                     StepKernelName(kernel));
+}
+
+} // namespace
+
+TTransitionCounts Transition(TStepKernel kernel, TBoard& board, const TRuleSet& rules,
+                             std::int32_t birthCap, TTouchedRows& touched) {
+    RequireSupported(kernel);
 #if defined(__x86_64__)
     if (kernel == TStepKernel::Avx2) return TransitionAvx2(board, rules, birthCap, touched);
 #endif
     return TransitionPortable(board, rules, birthCap, touched);
+}
+
+void Transitions(TStepKernel kernel, TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
+                 std::span<TTransitionCounts> counts) {
+    RequireSupported(kernel);
+#if defined(__x86_64__)
+    if (kernel == TStepKernel::Avx2) return TransitionsAvx2(board, rules, birthCap, counts);
+#endif
+    TTouchedRows touched;
+    for (TTransitionCounts& c : counts) c = TransitionPortable(board, rules, birthCap, touched);
 }
 
 } // namespace quorvel

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace quorvel {
 
@@ -40,5 +41,11 @@ struct TTouchedRows {
 // Runs `kernel`, which must be supported, and fills every column of `touched`.
 TTransitionCounts Transition(TStepKernel kernel, TBoard& board, const TRuleSet& rules,
                              std::int32_t birthCap, TTouchedRows& touched);
+
+// Runs `kernel`, which must be supported, counts.size() times in a row and writes the counts of
+// each run: the board ends as that many calls of Transition would leave it. No rows are named,
+// so the kernel may keep the board in a form of its own between the runs.
+void Transitions(TStepKernel kernel, TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
+                 std::span<TTransitionCounts> counts);
 
 } // namespace quorvel

@@ -298,31 +298,42 @@ protected:
 // Values a pattern file can bring besides ages.
 constexpr std::int32_t OddValues[] = {-1, -2, -100, -129, INT_MIN, 14, 15, 100, 127, 128, INT_MAX};
 
-// Random boards, rules, masks, flags and caps, with the outer ring filled too. One board in three
-// holds only ages, one has a single odd value, the rest many.
-TEST_P(StepMatchesReference, OnRandomBoardsAndRules) {
-    std::mt19937 rng(20261224);
+// A random board, rule, mask, flags and cap, with the outer ring filled too. One board in three
+// holds only ages, one has a single odd value, the rest many; one cap in four is any value.
+struct TRandomCase {
+    TBoard Board;
+    TRuleSet Rules;
+    std::int32_t BirthCap;
+    TPaintSettings Paint;
+};
+
+TRandomCase RandomCase(std::mt19937& rng, int round) {
     std::uniform_int_distribution<int> rule(1, 8), coin(0, 1), pick(0, 99), age(1, 13),
         odd(0, std::size(OddValues) - 1), cell(0, BoardCellCount - 1);
     const std::int32_t caps[] = {0, 1, 100, 127, 128, -127, -128, INT_MAX, INT_MIN};
+    TRandomCase c;
+    const int density = pick(rng);
+    const int kind = round % 3;
+    for (auto& v : c.Board.Cells.Data) {
+        v = pick(rng) < density ? age(rng) : 0;
+        if (kind == 2 && pick(rng) < 10) v = OddValues[odd(rng)];
+    }
+    if (kind == 1) c.Board.Cells.Data[cell(rng)] = OddValues[odd(rng)];
+    for (auto& m : c.Board.BornMarks.Data) m = coin(rng); // left over, to be cleared
+    for (auto& m : c.Board.DyingMarks.Data) m = coin(rng);
+    c.Rules = {rule(rng), rule(rng), rule(rng), {}};
+    for (auto&& f : c.Rules.NeighbourMask) f = coin(rng);
+    const bool showBorn = coin(rng);
+    c.BirthCap = round % 4 == 0 ? caps[round / 4 % std::size(caps)] : BirthCapFor(showBorn);
+    c.Paint = {bool(coin(rng)), showBorn, clBlack, clRed, clSilver};
+    return c;
+}
+
+TEST_P(StepMatchesReference, OnRandomBoardsAndRules) {
+    std::mt19937 rng(20261224);
     for (int round = 0; round < 300; ++round) {
-        TBoard board;
-        const int density = pick(rng);
-        const int kind = round % 3;
-        for (auto& v : board.Cells.Data) {
-            v = pick(rng) < density ? age(rng) : 0;
-            if (kind == 2 && pick(rng) < 10) v = OddValues[odd(rng)];
-        }
-        if (kind == 1) board.Cells.Data[cell(rng)] = OddValues[odd(rng)];
-        for (auto& m : board.BornMarks.Data) m = coin(rng); // left over, to be cleared
-        for (auto& m : board.DyingMarks.Data) m = coin(rng);
-        TRuleSet rules{rule(rng), rule(rng), rule(rng), {}};
-        for (auto&& f : rules.NeighbourMask) f = coin(rng);
-        const bool showBorn = coin(rng);
-        const std::int32_t birthCap =
-            round % 4 == 0 ? caps[round / 4 % std::size(caps)] : BirthCapFor(showBorn);
-        const TPaintSettings paint{bool(coin(rng)), showBorn, clBlack, clRed, clSilver};
-        ExpectSameRun(board, rules, birthCap, paint, 3, "round " + std::to_string(round));
+        const TRandomCase c = RandomCase(rng, round);
+        ExpectSameRun(c.Board, c.Rules, c.BirthCap, c.Paint, 3, "round " + std::to_string(round));
     }
 }
 
@@ -373,6 +384,38 @@ TEST_P(StepMatchesReference, OverHundredsOfSteps) {
         const TPaintSettings paint{c.ColourMode, c.ShowBorn, clBlack, clRed, clSilver};
         ExpectSameRun(c.Start, c.Rules, BirthCapFor(c.ShowBorn), paint, 400, c.What);
     }
+}
+
+// Many steps at once with nothing painted end where as many single steps end: a kernel may keep
+// the board in a form of its own between them, and must put it back. Runs of every length around
+// the kernels' own breaks (the first and last steps, a block of 1024), on random boards and
+// rules, many of which die out on the way and start the counter again.
+TEST_P(StepMatchesReference, ManyUnpaintedStepsEndAsSingleSteps) {
+    std::mt19937 rng(20261226);
+    const std::int64_t lengths[] = {0, 1, 2, 3, 4, 5, 40, 1023, 1024, 1025, 2100};
+    bool diedOut = false;
+    for (int round = 0; round < 120; ++round) {
+        const TRandomCase c = RandomCase(rng, round);
+        const std::int64_t steps = lengths[round % std::size(lengths)];
+        TBoard many = c.Board, single = c.Board;
+        std::int32_t genMany = 7, genSingle = 7;
+        const TStepReport r = StepUnpainted(many, c.Rules, c.BirthCap, genMany, steps, GetParam());
+        TStepReport expected;
+        TDiscardingSink sink;
+        for (std::int64_t k = 0; k < steps; ++k) {
+            expected = StepWith(single, c.Rules, c.BirthCap, c.Paint, palette, genSingle, sink,
+                                GetParam());
+            diedOut = diedOut || (expected.Extinct && k + 1 < steps);
+        }
+        const std::string where =
+            "round " + std::to_string(round) + ", " + std::to_string(steps) + " steps";
+        ASSERT_EQ(r, expected) << where;
+        ASSERT_EQ(genMany, genSingle) << where;
+        ASSERT_EQ(many.Cells.Data, single.Cells.Data) << where;
+        ASSERT_EQ(many.BornMarks.Data, single.BornMarks.Data) << where;
+        ASSERT_EQ(many.DyingMarks.Data, single.DyingMarks.Data) << where;
+    }
+    EXPECT_TRUE(diedOut) << "no run died out before its end, so the counter's restart is untried";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKernel, StepMatchesReference, ::testing::ValuesIn(AllStepKernels),
