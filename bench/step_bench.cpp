@@ -143,9 +143,7 @@ void BM_StepPaintedPlainPath(benchmark::State& state, TScenario (*makeScenario)(
             Transition(FastestStepKernel(), board, rules, BirthCapShowBornOff, touched);
         PaintStepEveryCell(board, TPaintSettings{}, StartAgePalette(), sink);
         benchmark::DoNotOptimize(sink.Pixels.Surface.TakeDirty());
-        const TStepReport report{counts.LiveCount, counts.BornCount, g, counts.LiveCount == 0};
-        g = report.Extinct ? 1 : NextGeneration(g);
-        return report;
+        return ReportStep(counts, g);
     });
 }
 
@@ -160,6 +158,18 @@ void BM_StepKernel(benchmark::State& state, TScenario (*makeScenario)(), TStepKe
         return StepWith(board, rules, BirthCapShowBornOff, TPaintSettings{}, StartAgePalette(), g,
                         sink, kernel);
     });
+}
+
+// Many steps at once with nothing painted, as the run tool takes them: each iteration is a
+// thousand steps, and "step" is the time of one.
+void BM_StepUnpainted(benchmark::State& state, TScenario (*makeScenario)()) {
+    constexpr int Steps = 1000;
+    SteadySteps(state, makeScenario, [&](TBoard& board, const TRuleSet& rules, std::int32_t& g) {
+        return StepUnpainted(board, rules, BirthCapShowBornOff, g, Steps);
+    });
+    state.counters["step"] =
+        benchmark::Counter(double(state.iterations()) * Steps,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_ReferenceStep(benchmark::State& state, TScenario (*makeScenario)()) {
@@ -185,6 +195,8 @@ BENCHMARK_CAPTURE(BM_StepPainted, Glider, GliderBoard);
 BENCHMARK_CAPTURE(BM_StepPaintedPlainPath, Glider, GliderBoard);
 BENCHMARK_CAPTURE(BM_StepKernel, BusyPortable, BusySoup, TStepKernel::Portable);
 BENCHMARK_CAPTURE(BM_StepKernel, BusyAvx2, BusySoup, TStepKernel::Avx2);
+BENCHMARK_CAPTURE(BM_StepUnpainted, Busy, BusySoup);
+BENCHMARK_CAPTURE(BM_StepUnpainted, StartRuleSoup50, StartRuleSoup);
 BENCHMARK_CAPTURE(BM_ReferenceStep, Busy, BusySoup);
 BENCHMARK_CAPTURE(BM_ReferenceStep, StartRuleSoup50, StartRuleSoup);
 BENCHMARK_CAPTURE(BM_ReferenceStep, Glider, GliderBoard);
