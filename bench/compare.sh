@@ -2,7 +2,8 @@
 # Runs quorvel-run and bgolly (QuickLife on a bounded 104x86 plane, rule B2/S) on the same busy
 # board for the same number of generations and prints both times per generation and their ratio.
 # bgolly's start-up is removed by subtracting the time of a short run. Each figure is the median
-# of RUNS runs.
+# of RUNS runs. quorvel-run takes the generations as one run with nothing painted, as it always
+# does; its figure is its own clock around that run.
 #
 # usage: compare.sh RUN_TOOL BUSY_BOARD_TOOL [GENERATIONS] [RUNS]
 set -euo pipefail
@@ -38,14 +39,15 @@ elapsed_ns() {
     echo $((end - start))
 }
 
-quorvel_ns=$(for _ in $(seq "$runs"); do
-    "$run_tool" "$work/busy.quorvel" "$generations" | sed -n 's/.*ns_per_step=\([0-9]*\).*/\1/p'
-done | median)
-bgolly_ns=$(for _ in $(seq "$runs"); do
+# The two programs run in turn, so that a change in the machine's load falls on both alike.
+for _ in $(seq "$runs"); do
+    "$run_tool" "$work/busy.quorvel" "$generations" | sed -n 's/.*ns_per_step=\([0-9]*\).*/\1/p' >> "$work/quorvel"
     long=$(elapsed_ns bgolly -q -q -m "$generations" -a QuickLife "$work/busy.rle")
     brief=$(elapsed_ns bgolly -q -q -m "$short" -a QuickLife "$work/busy.rle")
-    echo $(((long - brief) / (generations - short)))
-done | median)
+    echo $(((long - brief) / (generations - short))) >> "$work/bgolly"
+done
+quorvel_ns=$(median < "$work/quorvel")
+bgolly_ns=$(median < "$work/bgolly")
 
 echo "busy board, $generations generations, median of $runs runs"
 echo "quorvel-run: $quorvel_ns ns per generation"
