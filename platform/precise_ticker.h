@@ -1,7 +1,6 @@
 #pragma once
-// The periodic wake-up behind TTimer, the part each system provides in its own way: one source
-// file per system implements this header (precise_ticker_linux.cpp, a timerfd; Qt's precise
-// timer where the system has no source of its own yet).
+// The periodic wake-up behind TTimer. What the ticker does is the same everywhere
+// (precise_ticker.cpp); the wake-up source is the system's own (precise_ticker_source.h).
 //
 // Contract, on the thread that owns the ticker:
 // - After Start(ms) the tick handler runs once per period, the periods counted from Start, with
@@ -19,6 +18,8 @@
 
 namespace quorvel {
 
+class TTickSource;
+
 class TPreciseTicker {
 public:
     TPreciseTicker(QObject* parent, std::function<void()> onTick);
@@ -28,13 +29,14 @@ public:
 
     void Start(int milliseconds); // 1 or more
     void Stop();
-    bool Active() const;
+    bool Active() const { return active_; }
     // Milliseconds until the next tick, rounded up; -1 while stopped.
     int RemainingTime() const;
 
 private:
-    struct TSource;
-    std::unique_ptr<TSource> source_;
+    std::function<void()> onTick_;
+    bool active_ = false;
+    std::unique_ptr<TTickSource> source_;
 };
 
 } // namespace quorvel

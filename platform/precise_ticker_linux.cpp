@@ -1,9 +1,9 @@
-// The ticker on Linux: a periodic timerfd watched by the event loop. The kernel keeps the period
-// exactly (Qt's own timers round every wait up to a whole millisecond, which makes a 1 ms timer
-// tick about 930 times a second), and a read returns how many expiries are due, all of which one
-// tick answers.
+// The ticker's wake-up on Linux: a periodic timerfd watched by the event loop. The kernel keeps
+// the period exactly (Qt's own timers round every wait up to a whole millisecond, which makes a
+// 1 ms timer tick about 930 times a second), and a read returns how many expiries are due, all of
+// which one wake-up answers.
 
-#include "platform/precise_ticker.h"
+#include "platform/precise_ticker_source.h"
 
 #include <QSocketNotifier>
 
@@ -16,66 +16,61 @@
 
 namespace quorvel {
 
-struct TPreciseTicker::TSource {
-    TSource(QObject* parent, std::function<void()> onTick)
-        : Fd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)),
-          OnTick(std::move(onTick)) {
-        if (Fd < 0) throw std::system_error(errno, std::system_category(), "timerfd_create");
-        Notifier = new QSocketNotifier(Fd, QSocketNotifier::Read, parent);
-        Notifier->setEnabled(false);
-        QObject::connect(Notifier, &QSocketNotifier::activated, Notifier, [this] {
-            std::uint64_t expiries = 0;
-            // Nothing to read: the timer was stopped or restarted after this wake-up was queued.
-            if (read(Fd, &expiries, sizeof expiries) != sizeof expiries) return;
-            if (Active) OnTick();
-        });
+namespace {
+
+class TTimerFdSource final : public TTickSource {
+public:
+    TTimerFdSource(QObject* parent, std::function<void()> onWakeUp)
+        : fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
+        if (fd_ < 0) throw std::system_error(errno, std::system_category(), "timerfd_create");
+        notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, parent);
+        notifier_->setEnabled(false);
+        QObject::connect(notifier_, &QSocketNotifier::activated, notifier_,
+                         [this, onWakeUp = std::move(onWakeUp)] {
+                             std::uint64_t expiries = 0;
+                             // Nothing to read: the timer was disarmed or armed anew after this
+                             // wake-up was queued.
+                             if (read(fd_, &expiries, sizeof expiries) == sizeof expiries)
+                                 onWakeUp();
+                         });
     }
-    ~TSource() {
-        delete Notifier;
-        close(Fd);
+    ~TTimerFdSource() override {
+        delete notifier_;
+        close(fd_);
     }
 
+    void Arm(int milliseconds) override {
+        SetPeriod(milliseconds);
+        notifier_->setEnabled(true);
+    }
+    void Disarm() override {
+        notifier_->setEnabled(false);
+        SetPeriod(0);
+    }
+    int RemainingTime() const override {
+        itimerspec schedule{};
+        timerfd_gettime(fd_, &schedule);
+        const long long ns = schedule.it_value.tv_sec * 1000000000LL + schedule.it_value.tv_nsec;
+        return int((ns + 999999) / 1000000);
+    }
+
+private:
     // A zero period disarms the timer, which also drops the expiries that are due.
-    void Arm(int milliseconds) {
+    void SetPeriod(int milliseconds) {
         const timespec period{milliseconds / 1000, long(milliseconds % 1000) * 1000000L};
         const itimerspec schedule{period, period};
-        if (timerfd_settime(Fd, 0, &schedule, nullptr) != 0)
+        if (timerfd_settime(fd_, 0, &schedule, nullptr) != 0)
             throw std::system_error(errno, std::system_category(), "timerfd_settime");
     }
 
-    int Fd;
-    QSocketNotifier* Notifier = nullptr;
-    std::function<void()> OnTick;
-    bool Active = false;
+    int fd_;
+    QSocketNotifier* notifier_ = nullptr;
 };
 
-TPreciseTicker::TPreciseTicker(QObject* parent, std::function<void()> onTick)
-    : source_(std::make_unique<TSource>(parent, std::move(onTick))) {}
+} // namespace
 
-TPreciseTicker::~TPreciseTicker() = default;
-
-void TPreciseTicker::Start(int milliseconds) {
-    source_->Arm(milliseconds);
-    source_->Active = true;
-    source_->Notifier->setEnabled(true);
-}
-
-void TPreciseTicker::Stop() {
-    source_->Active = false;
-    source_->Notifier->setEnabled(false);
-    source_->Arm(0);
-}
-
-bool TPreciseTicker::Active() const {
-    return source_->Active;
-}
-
-int TPreciseTicker::RemainingTime() const {
-    if (!source_->Active) return -1;
-    itimerspec schedule{};
-    timerfd_gettime(source_->Fd, &schedule);
-    const long long ns = schedule.it_value.tv_sec * 1000000000LL + schedule.it_value.tv_nsec;
-    return int((ns + 999999) / 1000000);
+std::unique_ptr<TTickSource> MakeTickSource(QObject* parent, std::function<void()> onWakeUp) {
+    return std::make_unique<TTimerFdSource>(parent, std::move(onWakeUp));
 }
 
 } // namespace quorvel

@@ -1,40 +1,35 @@
-// The ticker where the system offers no periodic source of its own: Qt's precise timer. Its
-// waits are rounded up to whole milliseconds, so the shortest periods come out a little long.
+// The ticker's wake-up where the system offers no periodic source of its own: Qt's precise
+// timer. Its waits are rounded up to whole milliseconds, so the shortest periods come out a
+// little long.
 
-#include "platform/precise_ticker.h"
+#include "platform/precise_ticker_source.h"
 
 #include <QTimer>
 
 namespace quorvel {
 
-struct TPreciseTicker::TSource {
-    QTimer* Timer;
+namespace {
+
+class TQtTimerSource final : public TTickSource {
+public:
+    TQtTimerSource(QObject* parent, std::function<void()> onWakeUp) : timer_(new QTimer(parent)) {
+        timer_->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer_, &QTimer::timeout, timer_, std::move(onWakeUp));
+    }
+    ~TQtTimerSource() override { delete timer_; }
+
+    void Arm(int milliseconds) override { timer_->start(milliseconds); }
+    void Disarm() override { timer_->stop(); }
+    int RemainingTime() const override { return timer_->remainingTime(); }
+
+private:
+    QTimer* timer_;
 };
 
-TPreciseTicker::TPreciseTicker(QObject* parent, std::function<void()> onTick)
-    : source_(std::make_unique<TSource>(TSource{new QTimer(parent)})) {
-    source_->Timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(source_->Timer, &QTimer::timeout, source_->Timer, std::move(onTick));
-}
+} // namespace
 
-TPreciseTicker::~TPreciseTicker() {
-    delete source_->Timer;
-}
-
-void TPreciseTicker::Start(int milliseconds) {
-    source_->Timer->start(milliseconds);
-}
-
-void TPreciseTicker::Stop() {
-    source_->Timer->stop();
-}
-
-bool TPreciseTicker::Active() const {
-    return source_->Timer->isActive();
-}
-
-int TPreciseTicker::RemainingTime() const {
-    return source_->Timer->remainingTime();
+std::unique_ptr<TTickSource> MakeTickSource(QObject* parent, std::function<void()> onWakeUp) {
+    return std::make_unique<TQtTimerSource>(parent, std::move(onWakeUp));
 }
 
 } // namespace quorvel

@@ -1,10 +1,10 @@
-// The ticker on Windows: a periodic waitable timer watched by the event loop. The system's
-// default tick is 15.6 ms, which would make a 1 ms timer tick 64 times a second. A
+// The ticker's wake-up on Windows: a periodic waitable timer watched by the event loop. The
+// system's default tick is 15.6 ms, which would make a 1 ms timer tick 64 times a second. A
 // high-resolution timer keeps the period exactly; where the system has none (before Windows 10
-// 1803) the timer resolution is raised to 1 ms, and only while the ticker runs. The timer
+// 1803) the timer resolution is raised to 1 ms, and only while the timer is armed. The timer
 // resets itself when a wake-up is taken, so expiries that fall due meanwhile make one wake-up.
 
-#include "platform/precise_ticker.h"
+#include "platform/precise_ticker_source.h"
 
 #include <QWinEventNotifier>
 
@@ -33,86 +33,71 @@ LONGLONG CounterFrequency() {
     return frequency.QuadPart;
 }
 
-} // namespace
-
-struct TPreciseTicker::TSource {
-    TSource(QObject* parent, std::function<void()> onTick)
-        : Timer(::CreateWaitableTimerExW(nullptr, nullptr, HighResolutionTimer, TIMER_ALL_ACCESS)),
-          OnTick(std::move(onTick)) {
-        HighResolution = Timer != nullptr;
-        if (!Timer) Timer = ::CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-        if (!Timer)
+class TWaitableTimerSource final : public TTickSource {
+public:
+    TWaitableTimerSource(QObject* parent, std::function<void()> onWakeUp)
+        : timer_(
+              ::CreateWaitableTimerExW(nullptr, nullptr, HighResolutionTimer, TIMER_ALL_ACCESS)) {
+        highResolution_ = timer_ != nullptr;
+        if (!timer_) timer_ = ::CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+        if (!timer_)
             throw std::system_error(int(::GetLastError()), std::system_category(),
                                     "CreateWaitableTimerExW");
-        Notifier = new QWinEventNotifier(Timer, parent);
-        Notifier->setEnabled(false);
-        QObject::connect(Notifier, &QWinEventNotifier::activated, Notifier, [this] {
-            // A wake-up of a timer stopped, or started anew, after it was queued.
-            if (!Active || Now() - StartedAt < PeriodTicks / 2) return;
-            OnTick();
-        });
+        notifier_ = new QWinEventNotifier(timer_, parent);
+        notifier_->setEnabled(false);
+        QObject::connect(notifier_, &QWinEventNotifier::activated, notifier_,
+                         [this, onWakeUp = std::move(onWakeUp)] {
+                             // Sooner than half a period after the last Arm: a wake-up of
+                             // the schedule before, queued before that Arm.
+                             if (Now() - startedAt_ >= periodTicks_ / 2) onWakeUp();
+                         });
     }
-    ~TSource() {
+    ~TWaitableTimerSource() override {
         Disarm();
-        delete Notifier;
-        ::CloseHandle(Timer);
+        delete notifier_;
+        ::CloseHandle(timer_);
     }
 
-    void Arm(int milliseconds) {
+    void Arm(int milliseconds) override {
         LARGE_INTEGER due;
         due.QuadPart = -LONGLONG(milliseconds) * 10000; // relative, in 100 ns
-        if (!HighResolution && !RaisedResolution)
-            RaisedResolution = ::timeBeginPeriod(1) == TIMERR_NOERROR;
-        StartedAt = Now();
-        PeriodTicks = CounterFrequency() * milliseconds / 1000;
-        if (!::SetWaitableTimer(Timer, &due, milliseconds, nullptr, nullptr, FALSE))
+        if (!highResolution_ && !raisedResolution_)
+            raisedResolution_ = ::timeBeginPeriod(1) == TIMERR_NOERROR;
+        startedAt_ = Now();
+        periodTicks_ = CounterFrequency() * milliseconds / 1000;
+        if (!::SetWaitableTimer(timer_, &due, milliseconds, nullptr, nullptr, FALSE))
             throw std::system_error(int(::GetLastError()), std::system_category(),
                                     "SetWaitableTimer");
+        notifier_->setEnabled(true);
     }
-    void Disarm() {
-        ::CancelWaitableTimer(Timer);
-        if (RaisedResolution) ::timeEndPeriod(1);
-        RaisedResolution = false;
+    void Disarm() override {
+        notifier_->setEnabled(false);
+        ::CancelWaitableTimer(timer_);
+        if (raisedResolution_) ::timeEndPeriod(1);
+        raisedResolution_ = false;
+    }
+    // The timer's expiries lie at whole periods from the start.
+    int RemainingTime() const override {
+        if (periodTicks_ <= 0) return -1;
+        const LONGLONG elapsed = Now() - startedAt_;
+        const LONGLONG left = periodTicks_ - elapsed % periodTicks_;
+        const LONGLONG frequency = CounterFrequency();
+        return int((left * 1000 + frequency - 1) / frequency);
     }
 
-    HANDLE Timer;
-    QWinEventNotifier* Notifier = nullptr;
-    std::function<void()> OnTick;
-    bool HighResolution = false;
-    bool RaisedResolution = false; // timeBeginPeriod is in effect for this ticker
-    bool Active = false;
-    LONGLONG StartedAt = 0;   // on the performance counter
-    LONGLONG PeriodTicks = 0; // of the performance counter
+private:
+    HANDLE timer_;
+    QWinEventNotifier* notifier_ = nullptr;
+    bool highResolution_ = false;
+    bool raisedResolution_ = false; // timeBeginPeriod is in effect for this timer
+    LONGLONG startedAt_ = 0;        // on the performance counter
+    LONGLONG periodTicks_ = 0;      // of the performance counter
 };
 
-TPreciseTicker::TPreciseTicker(QObject* parent, std::function<void()> onTick)
-    : source_(std::make_unique<TSource>(parent, std::move(onTick))) {}
+} // namespace
 
-TPreciseTicker::~TPreciseTicker() = default;
-
-void TPreciseTicker::Start(int milliseconds) {
-    source_->Arm(milliseconds);
-    source_->Active = true;
-    source_->Notifier->setEnabled(true);
-}
-
-void TPreciseTicker::Stop() {
-    source_->Active = false;
-    source_->Notifier->setEnabled(false);
-    source_->Disarm();
-}
-
-bool TPreciseTicker::Active() const {
-    return source_->Active;
-}
-
-// The timer's expiries lie at whole periods from the start.
-int TPreciseTicker::RemainingTime() const {
-    if (!source_->Active || source_->PeriodTicks <= 0) return -1;
-    const LONGLONG elapsed = Now() - source_->StartedAt;
-    const LONGLONG left = source_->PeriodTicks - elapsed % source_->PeriodTicks;
-    const LONGLONG frequency = CounterFrequency();
-    return int((left * 1000 + frequency - 1) / frequency);
+std::unique_ptr<TTickSource> MakeTickSource(QObject* parent, std::function<void()> onWakeUp) {
+    return std::make_unique<TWaitableTimerSource>(parent, std::move(onWakeUp));
 }
 
 } // namespace quorvel
