@@ -24,6 +24,7 @@
 #include "view/cell_geometry.h"
 #include "view/pixel_surface.h"
 #include "view/pointer_editing.h"
+#include "view/row_order_cells.h"
 
 #include <QSize>
 #include <QWidget>
@@ -342,6 +343,7 @@ private:
 
     TFormEnvironment environment_;
     TPixelSurface paintSurface_;
+    TRowOrderCells heldCells_;
     TForm2* aboutEnglish_ = nullptr;
     TForm3* aboutUkrainian_ = nullptr;
     TWindowFrame* windowFrame_ = nullptr;

@@ -36,9 +36,11 @@ TPaintSettings TForm1::CurrentPaintSettings() const {
 void TForm1::SpeedButton8Click() {
     const TPaintSettings paint = CurrentPaintSettings();
     const TRuleSet rules = CurrentRules();
-    TDrawCellSink sink(*this);
-    const TStepReport report =
-        StepWith(Board, rules, BirthCap, paint, AgePalette, Generation, sink);
+    TStepReport report;
+    {
+        TRowOrderDrawCellSink sink(*this, heldCells_, paintSurface_);
+        report = StepWith(Board, rules, BirthCap, paint, AgePalette, Generation, sink);
+    }
     Edit1->setText(QString::number(report.LiveCount));
     Edit2->setText(QString::number(report.BornCount));
     Edit3->setText(QString::number(report.ShownGeneration));

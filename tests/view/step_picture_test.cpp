@@ -1,18 +1,21 @@
 // The picture a run leaves in the window's image, painted the fast way (the request pass that
-// visits only cells that may have requests, DrawCell's direct fills) and the plain way (the
-// reference step cell by cell, the brush and rectangle fill), step after step: every pixel and
-// the touched area the same, for every cell size, with colour mode and born cells shown or not,
-// the grid drawn and erased along the way.
+// visits only cells that may have requests, DrawCell's direct fills), the window's way (those
+// requests held and painted in row order after each step) and the plain way (the reference step
+// cell by cell, the brush and rectangle fill), step after step: every pixel and the touched area
+// the same, for every cell size, with colour mode and born cells shown or not, the grid drawn and
+// erased along the way.
 
 #include "core/step.h"
 #include "tests/support/boards.h"
 #include "tests/support/reference_step.h"
 #include "view/board_painting.h"
 #include "view/pixel_surface.h"
+#include "view/row_order_cells.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,15 @@ private:
 using TFastSink = TDrawingSink<TPixelSurface, DrawCell>;
 using TPlainSink = TDrawingSink<TCanvasSurface, PlainDrawCell>;
 
+class THoldingSink final : public TCellPaintSink {
+public:
+    explicit THoldingSink(TRowOrderCells& cells) : cells_(cells) {}
+    void PaintCell(int x, int y, TColor colour) override { cells_.Hold(x, y, colour); }
+
+private:
+    TRowOrderCells& cells_;
+};
+
 struct TRunCase {
     const char* What;
     TRuleSet Rules;
@@ -70,25 +82,35 @@ TEST_P(StepPicture, TheFastPathPaintsWhatThePlainOneDoes) {
     };
     for (const TRunCase& c : cases) {
         SCOPED_TRACE(c.What);
-        TPicture fast(geometry), plain(geometry);
-        TBoard fastBoard = testing::RandomSoup(0.35), plainBoard = fastBoard;
+        TPicture fast(geometry), rowOrder(geometry), plain(geometry);
+        TBoard fastBoard = testing::RandomSoup(0.35), rowOrderBoard = fastBoard,
+               plainBoard = fastBoard;
         const TPaintSettings paint{c.ColourMode, c.ShowBorn, clBlack, clRed, clSilver};
         const std::int32_t birthCap = BirthCapFor(c.ShowBorn);
         const TAgePalette palette = StartAgePalette();
-        std::int32_t fastGeneration = 1, plainGeneration = 1;
-        bool fastGrid = false, plainGrid = false;
+        std::int32_t fastGeneration = 1, rowOrderGeneration = 1, plainGeneration = 1;
+        bool fastGrid = false, rowOrderGrid = false, plainGrid = false;
         TFastSink fastSink(fast.Surface, geometry);
+        auto held = std::make_unique<TRowOrderCells>();
+        THoldingSink holdingSink(*held);
         TPlainSink plainSink(plain.Surface, geometry);
         for (int step = 0; step < 300; ++step) {
-            if (step % 100 == 40) { // the grid comes and goes, drawn the same way on both
+            if (step % 100 == 40) { // the grid comes and goes, drawn the same way on all three
                 ToggleGrid(fast.Surface, geometry, fastGrid, clGray, clBlack, clSilver);
+                ToggleGrid(rowOrder.Surface, geometry, rowOrderGrid, clGray, clBlack, clSilver);
                 ToggleGrid(plain.Surface, geometry, plainGrid, clGray, clBlack, clSilver);
             }
             StepWith(fastBoard, c.Rules, birthCap, paint, palette, fastGeneration, fastSink);
+            StepWith(rowOrderBoard, c.Rules, birthCap, paint, palette, rowOrderGeneration,
+                     holdingSink);
+            held->PaintInto(rowOrder.Surface, geometry);
             ReferenceStep(plainBoard, c.Rules, birthCap, paint, palette, plainGeneration,
                           plainSink);
-            ASSERT_EQ(fast.Surface.TakeDirty(), plain.Surface.TakeDirty()) << "step " << step;
+            const TRect plainDirty = plain.Surface.TakeDirty();
+            ASSERT_EQ(fast.Surface.TakeDirty(), plainDirty) << "step " << step;
+            ASSERT_EQ(rowOrder.Surface.TakeDirty(), plainDirty) << "step " << step;
             ASSERT_TRUE(fast.Pixels == plain.Pixels) << "step " << step;
+            ASSERT_TRUE(rowOrder.Pixels == plain.Pixels) << "row order, step " << step;
         }
         EXPECT_EQ(fastBoard.Cells.Data, plainBoard.Cells.Data);
     }

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <functional>
+#include <tuple>
 
 namespace quorvel::testing {
 namespace {
@@ -55,6 +56,25 @@ TEST_F(StepHandlerTest, AStepThatEmptiesTheBoardRestartsTheCountAndLeavesTheRunS
     EXPECT_TRUE(Form->SpeedButton6->isVisible());
     EXPECT_FALSE(Form->SpeedButton7->isVisible());
     EXPECT_EQ(CellColourOnScreen(20, 20), clSilver);
+}
+
+// The step paints through DrawCell, whose inputs stay as the step's last request set them: the
+// last cell in X-major order, in the last colour asked for it. A step that asks for nothing
+// leaves them alone.
+TEST_F(StepHandlerTest, LeavesDrawCellsInputsAsTheLastPaintRequestSetThem) {
+    Open();
+    Form->ColorBox4->SetSelected(clFuchsia);
+    Form->CheckBox1->SetChecked(true); // born cells shown: a born cell is painted twice
+    PutBlinker(); // born at (9, 10) and (11, 10), dying at (10, 9) and (10, 11)
+    ClickStep();
+    EXPECT_EQ(std::tuple(Form->CurX, Form->CurY, Form->DrawColour), std::tuple(11, 10, clFuchsia));
+
+    Form->SpeedButton4->Click(); // the empty board: its step asks for no paint
+    Form->CurX = 3;
+    Form->CurY = 4;
+    Form->DrawColour = clTeal;
+    ClickStep();
+    EXPECT_EQ(std::tuple(Form->CurX, Form->CurY, Form->DrawColour), std::tuple(3, 4, clTeal));
 }
 
 // Each neighbour box counts the cell in its own direction: with only that box set, a birth

@@ -1,0 +1,61 @@
+#pragma once
+// The cell paints of one command, held and then painted row by row. A cell's fill never reaches
+// another cell's square, so the order of paints to different cells cannot show in the picture,
+// and of several paints to one cell only the last one shows. Painted top to bottom and left to
+// right, the fills of a busy step walk the picture's memory forwards instead of down its columns,
+// which costs far fewer cache misses on a picture larger than the processor's caches.
+
+#include "core/board.h"
+#include "core/colour.h"
+#include "view/board_painting.h"
+#include "view/cell_geometry.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
+#include <cstdint>
+
+namespace quorvel {
+
+class TRowOrderCells {
+public:
+    // Holds the paint of board cell (x, y); a later one for the same cell replaces it.
+    void Hold(int x, int y, TColor colour) {
+        assert(OnBoard(x, y));
+        held_[y - BoardMinY][x - BoardMinX] = (colour & ColourBits) | HeldMark;
+    }
+
+    // Paints every held cell with DrawCell, row by row, and forgets them.
+    template <class Surface> void PaintInto(Surface& surface, const TCellGeometry& geometry) {
+        for (int row = 0; row < BoardRows; ++row) {
+            std::array<std::uint32_t, BoardColumns>& cells = held_[row];
+            for (int first = 0; first < BoardColumns; first += 64) {
+                for (std::uint64_t bits = HeldBits(cells, first); bits != 0; bits &= bits - 1) {
+                    const int column = first + std::countr_zero(bits);
+                    DrawCell(surface, geometry, BoardMinX + column, BoardMinY + row,
+                             cells[column] & ColourBits);
+                    cells[column] = Free;
+                }
+            }
+        }
+    }
+
+private:
+    // A colour is 0x00BBGGRR; the byte above it marks a cell that holds a paint.
+    static constexpr std::uint32_t ColourBits = 0x00FFFFFF;
+    static constexpr std::uint32_t HeldMark = 0xFF000000;
+    static constexpr std::uint32_t Free = 0;
+
+    // Bit i for cell first + i, up to 64 cells, of the cells of one row that hold a paint.
+    static std::uint64_t HeldBits(const std::array<std::uint32_t, BoardColumns>& cells, int first) {
+        const int count = std::min(64, BoardColumns - first);
+        std::uint64_t bits = 0;
+        for (int i = 0; i < count; ++i) bits |= std::uint64_t{cells[first + i] != Free} << i;
+        return bits;
+    }
+
+    std::array<std::array<std::uint32_t, BoardColumns>, BoardRows> held_{};
+};
+
+} // namespace quorvel
