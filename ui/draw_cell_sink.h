@@ -24,8 +24,8 @@ private:
 
 // Serves the requests of one step with the picture the same as TDrawCellSink leaves it: each
 // request is held, and when the sink goes (after the step, or as an error leaves it) every held
-// cell is painted with DrawCell in row order. The current position and colour end as the last
-// request set them.
+// cell is painted with DrawCell in row order. The current position and colour, and the
+// surface's brush, end as the last request set them.
 class TRowOrderDrawCellSink final : public TCellPaintSink {
 public:
     TRowOrderDrawCellSink(TForm1& form, TRowOrderCells& held, TPixelSurface& surface)
@@ -38,6 +38,7 @@ public:
         form_.CurX = x_;
         form_.CurY = y_;
         form_.DrawColour = colour_;
+        surface_.SetBrushColour(colour_); // the brush DrawCell of the last request leaves
     }
 
     void PaintCell(int x, int y, TColor colour) override {

@@ -32,6 +32,18 @@ inline void DrawCell(TPixelSurface& surface, const TCellGeometry& geometry, int 
     surface.FillCell(geometry, x, y, colour);
 }
 
+// DrawCell of `count` cells of row y, columns[i] in colours[i], left to right.
+template <std::derived_from<TCanvasSurface> Surface>
+void DrawCellsInRow(Surface& surface, const TCellGeometry& geometry, int y, const int* columns,
+                    const TColor* colours, int count) {
+    for (int i = 0; i < count; ++i) DrawCell(surface, geometry, columns[i], y, colours[i]);
+}
+
+inline void DrawCellsInRow(TPixelSurface& surface, const TCellGeometry& geometry, int y,
+                           const int* columns, const TColor* colours, int count) {
+    surface.FillCellsInRow(geometry, y, columns, colours, count);
+}
+
 namespace detail {
 
 // As many horizontal lines as the surface is wide and vertical ones as it is high, `spacing`

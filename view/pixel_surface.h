@@ -5,6 +5,7 @@
 // rectangle of every pixel it wrote since the last TakeDirty, so that the window puts only that
 // part of its image on the screen.
 
+#include "core/board.h"
 #include "core/colour.h"
 #include "view/canvas_surface.h"
 #include "view/cell_geometry.h"
@@ -54,6 +55,10 @@ public:
     // DrawCell on this surface: the brush set to `colour` and CellRect(x, y) filled, as the plain
     // way does it, with the three cell sizes of the window written directly as fixed squares.
     void FillCell(const TCellGeometry& geometry, int x, int y, TColor colour);
+    // FillCell of `count` cells of row y, columns[i] in colours[i], left to right: the same
+    // pixels, touched area and brush, written one pixel row of the band after the other.
+    void FillCellsInRow(const TCellGeometry& geometry, int y, const int* columns,
+                        const TColor* colours, int count);
 
     int Width() const override { return pixelWidth_; }
     int Height() const override { return pixelHeight_; }
@@ -67,6 +72,9 @@ private:
               std::uint32_t pixel);
     void SlantedLine(int x0, int y0, int x1, int y1);
     template <int Edge> void FillSquare(const TRect& r);
+    template <int Edge>
+    void FillSquaresInRow(const TCellGeometry& geometry, int y, const int* columns,
+                          const TColor* colours, int count);
 
     // The pen square around a point covers [p - PenBefore(), p + PenAfter()) on both axes.
     int PenBefore() const { return (penWidth_ - 1) / 2; }
@@ -108,6 +116,64 @@ template <int Edge> inline void TPixelSurface::FillSquare(const TRect& r) {
         std::memcpy(row + Edge - 4, four, sizeof four);
     }
     dirty_ = Union(dirty_, r);
+}
+
+// Up to BoardColumns cells, 1 or more.
+template <int Edge>
+inline void TPixelSurface::FillSquaresInRow(const TCellGeometry& geometry, int y,
+                                            const int* columns, const TColor* colours, int count) {
+    const int top = geometry.CellRect(0, y).Top;
+    if (top < 0 || top > pixelHeight_ - Edge) { // clipped, or no buffer
+        for (int i = 0; i < count; ++i) FillCell(geometry, columns[i], y, colours[i]);
+        return;
+    }
+    // The squares that lie wholly inside, as offsets in a pixel row; the others go the clipped
+    // way.
+    int lefts[BoardColumns];
+    std::uint32_t pixels[BoardColumns];
+    int inside = 0;
+    for (int i = 0; i < count; ++i) {
+        const TRect r = geometry.CellRect(columns[i], y);
+        if (r.Left < 0 || r.Left > pixelWidth_ - Edge) {
+            Fill(r.Left, r.Top, r.Right, r.Bottom, PixelOf(colours[i]));
+            continue;
+        }
+        lefts[inside] = r.Left;
+        pixels[inside] = PixelOf(colours[i]);
+        ++inside;
+    }
+    brush_ = PixelOf(colours[count - 1]);
+    if (inside == 0) return;
+    const std::ptrdiff_t stride = stride_;
+    std::uint32_t* row = bits_ + std::ptrdiff_t(top) * stride;
+    for (int line = 0; line < Edge; ++line, row += stride) {
+        for (int i = 0; i < inside; ++i) {
+            const std::uint32_t four[4] = {pixels[i], pixels[i], pixels[i], pixels[i]};
+            std::memcpy(row + lefts[i], four, sizeof four);
+            std::memcpy(row + lefts[i] + Edge - 4, four, sizeof four);
+        }
+    }
+    // Left to right, so the first and the last square bound what was written.
+    dirty_ = Union(dirty_, {lefts[0], top, lefts[inside - 1] + Edge, top + Edge});
+}
+
+inline void TPixelSurface::FillCellsInRow(const TCellGeometry& geometry, int y, const int* columns,
+                                          const TColor* colours, int count) {
+    // At most a board row at a time, which is what the square writer keeps room for.
+    for (int start = 0; start < count; start += BoardColumns) {
+        const int n = std::min(BoardColumns, count - start);
+        const int* c = columns + start;
+        const TColor* k = colours + start;
+        if (geometry == TCellGeometry{5, 0}) {
+            FillSquaresInRow<4>(geometry, y, c, k, n);
+        } else if (geometry == TCellGeometry{7, 0}) {
+            FillSquaresInRow<6>(geometry, y, c, k, n);
+        } else if (geometry == TCellGeometry{10, 1}) {
+            FillSquaresInRow<7>(geometry, y, c, k, n);
+        } else {
+            for (int i = 0; i < n; ++i) FillCell(geometry, c[i], y, k[i]);
+        }
+    }
 }
 
 inline void TPixelSurface::FillCell(const TCellGeometry& geometry, int x, int y, TColor colour) {

@@ -28,16 +28,23 @@ public:
 
     // Paints every held cell with DrawCell, row by row, and forgets them.
     template <class Surface> void PaintInto(Surface& surface, const TCellGeometry& geometry) {
+        std::array<int, BoardColumns> columns;
+        std::array<TColor, BoardColumns> colours;
         for (int row = 0; row < BoardRows; ++row) {
             std::array<std::uint32_t, BoardColumns>& cells = held_[row];
+            int count = 0;
             for (int first = 0; first < BoardColumns; first += 64) {
                 for (std::uint64_t bits = HeldBits(cells, first); bits != 0; bits &= bits - 1) {
                     const int column = first + std::countr_zero(bits);
-                    DrawCell(surface, geometry, BoardMinX + column, BoardMinY + row,
-                             cells[column] & ColourBits);
+                    columns[count] = BoardMinX + column;
+                    colours[count] = cells[column] & ColourBits;
+                    ++count;
                     cells[column] = Free;
                 }
             }
+            if (count != 0)
+                DrawCellsInRow(surface, geometry, BoardMinY + row, columns.data(), colours.data(),
+                               count);
         }
     }
 

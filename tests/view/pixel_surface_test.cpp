@@ -264,6 +264,48 @@ TEST_F(PixelSurface, FillCellPaintsWhatTheBrushAndCellRectangleWould) {
     }
 }
 
+// A row of cells at a time, as the window paints a step: random rows and sets of columns, left
+// to right, inside and cut at every edge, against the brush and rectangle fill of each cell.
+TEST_F(PixelSurface, FillCellsInRowPaintsWhatFillingEachCellWould) {
+    for (const TCellGeometry geometry :
+         {TCellGeometry{5, 0}, TCellGeometry{7, 0}, TCellGeometry{10, 1}, TCellGeometry{6, 2}}) {
+        SCOPED_TRACE(geometry.CellSize);
+        TReferenceSurface reference(W, H, Blank);
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) At(x, y) = Blank;
+        }
+        Surface.TakeDirty();
+        std::mt19937 random(geometry.CellSize);
+        for (int i = 0; i < 200; ++i) {
+            const int y = int(random() % (H / geometry.CellSize + 4)) - 1;
+            std::vector<int> columns;
+            std::vector<TColor> colours;
+            for (int x = -2; x <= W / geometry.CellSize + 3; ++x) {
+                if (random() % 2 == 0) continue;
+                columns.push_back(x);
+                colours.push_back(random() & 0xFFFFFF);
+            }
+            if (columns.empty()) continue;
+            Surface.FillCellsInRow(geometry, y, columns.data(), colours.data(),
+                                   int(columns.size()));
+            for (std::size_t k = 0; k < columns.size(); ++k) {
+                reference.SetBrushColour(colours[k]);
+                const TRect r = geometry.CellRect(columns[k], y);
+                reference.FillRect(r.Left, r.Top, r.Right, r.Bottom);
+            }
+            ASSERT_EQ(Surface.TakeDirty(), reference.Written) << "row " << y << ", call " << i;
+            reference.Written = {};
+            if (i % 20 == 19) {
+                SCOPED_TRACE(i);
+                ExpectSameAs(reference);
+            }
+        }
+        Surface.FillRect(0, 0, 1, 1); // in the brush the row's last cell left
+        reference.FillRect(0, 0, 1, 1);
+        ExpectSameAs(reference);
+    }
+}
+
 TEST_F(PixelSurface, TheDirtyRectangleBoundsWhatWasWrittenSinceItWasLastTaken) {
     EXPECT_TRUE(Surface.TakeDirty().Empty());
     Surface.FillRect(-5, 3, 4, 6);
