@@ -5,7 +5,8 @@
 // Each board is timed three ways: the transition alone (a discarding sink, which leaves the
 // request pass out), the transition with its paint requests into a sink that only sums them, and
 // with every request painted into a pixel surface the size of the window's paint box at cell
-// size 10. The plain path beside the last one walks every cell and fills each through the
+// size 10, at once as it comes and, as the window paints, held and painted row by row after the
+// step. The plain path beside them walks every cell and fills each through the
 // surface's general rectangle fill: the painting as it was before its fast path, and the
 // baseline its speed-up is measured against.
 
@@ -14,10 +15,12 @@
 #include "tests/support/reference_step.h"
 #include "view/board_painting.h"
 #include "view/pixel_surface.h"
+#include "view/row_order_cells.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace quorvel::bench {
@@ -135,6 +138,24 @@ void BM_StepPainted(benchmark::State& state, TScenario (*makeScenario)()) {
     });
 }
 
+// The window's way: every request held, and the held cells painted row by row after the step.
+class THoldingSink final : public TCellPaintSink {
+public:
+    void PaintCell(int x, int y, TColor colour) override { Held->Hold(x, y, colour); }
+    std::unique_ptr<TRowOrderCells> Held = std::make_unique<TRowOrderCells>();
+    TPixelSink Pixels;
+};
+
+void BM_StepPaintedInRowOrder(benchmark::State& state, TScenario (*makeScenario)()) {
+    THoldingSink sink;
+    SteadySteps(state, makeScenario, [&](TBoard& board, const TRuleSet& rules, std::int32_t& g) {
+        const TStepReport report = FastStep(board, rules, g, sink);
+        sink.Held->PaintInto(sink.Pixels.Surface, TPixelSink::Geometry);
+        benchmark::DoNotOptimize(sink.Pixels.Surface.TakeDirty());
+        return report;
+    });
+}
+
 void BM_StepPaintedPlainPath(benchmark::State& state, TScenario (*makeScenario)()) {
     TPlainPixelSink sink;
     SteadySteps(state, makeScenario, [&](TBoard& board, const TRuleSet& rules, std::int32_t& g) {
@@ -188,10 +209,13 @@ BENCHMARK_CAPTURE(BM_StepWithRequests, Busy, BusySoup);
 BENCHMARK_CAPTURE(BM_StepWithRequests, StartRuleSoup50, StartRuleSoup);
 BENCHMARK_CAPTURE(BM_StepWithRequests, Glider, GliderBoard);
 BENCHMARK_CAPTURE(BM_StepPainted, Busy, BusySoup);
+BENCHMARK_CAPTURE(BM_StepPaintedInRowOrder, Busy, BusySoup);
 BENCHMARK_CAPTURE(BM_StepPaintedPlainPath, Busy, BusySoup);
 BENCHMARK_CAPTURE(BM_StepPainted, StartRuleSoup50, StartRuleSoup);
+BENCHMARK_CAPTURE(BM_StepPaintedInRowOrder, StartRuleSoup50, StartRuleSoup);
 BENCHMARK_CAPTURE(BM_StepPaintedPlainPath, StartRuleSoup50, StartRuleSoup);
 BENCHMARK_CAPTURE(BM_StepPainted, Glider, GliderBoard);
+BENCHMARK_CAPTURE(BM_StepPaintedInRowOrder, Glider, GliderBoard);
 BENCHMARK_CAPTURE(BM_StepPaintedPlainPath, Glider, GliderBoard);
 BENCHMARK_CAPTURE(BM_StepKernel, BusyPortable, BusySoup, TStepKernel::Portable);
 BENCHMARK_CAPTURE(BM_StepKernel, BusyAvx2, BusySoup, TStepKernel::Avx2);

@@ -5,7 +5,6 @@
 // rectangle of every pixel it wrote since the last TakeDirty, so that the window puts only that
 // part of its image on the screen.
 
-#include "core/board.h"
 #include "core/colour.h"
 #include "view/canvas_surface.h"
 #include "view/cell_geometry.h"
@@ -55,8 +54,8 @@ public:
     // DrawCell on this surface: the brush set to `colour` and CellRect(x, y) filled, as the plain
     // way does it, with the three cell sizes of the window written directly as fixed squares.
     void FillCell(const TCellGeometry& geometry, int x, int y, TColor colour);
-    // FillCell of `count` cells of row y, columns[i] in colours[i], left to right: the same
-    // pixels, touched area and brush, written one pixel row of the band after the other.
+    // FillCell of `count` cells of row y, columns[i] in colours[i]: the same pixels, touched
+    // area and brush, with the geometry chosen and the touched area widened once for the row.
     void FillCellsInRow(const TCellGeometry& geometry, int y, const int* columns,
                         const TColor* colours, int count);
 
@@ -71,6 +70,11 @@ private:
     void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
               std::uint32_t pixel);
     void SlantedLine(int x0, int y0, int x1, int y1);
+    // An Edge x Edge square of `pixel` from `at` on, rows `stride` pixels apart.
+    template <int Edge>
+    static void WriteSquare(std::uint32_t* at, std::ptrdiff_t stride, std::uint32_t pixel);
+    // Asks the cache for the lines of such a square, to be written soon (where the compiler can).
+    template <int Edge> static void PrefetchSquare(const std::uint32_t* at, std::ptrdiff_t stride);
     template <int Edge> void FillSquare(const TRect& r);
     template <int Edge>
     void FillSquaresInRow(const TCellGeometry& geometry, int y, const int* columns,
@@ -103,22 +107,35 @@ inline void TPixelSurface::Fill(std::int64_t left, std::int64_t top, std::int64_
     dirty_ = Union(dirty_, {l, t, r, b});
 }
 
+// A row is one 16-byte store of four pixels or two that overlap, never a pixel beyond it.
+template <int Edge>
+inline void TPixelSurface::WriteSquare(std::uint32_t* at, std::ptrdiff_t stride,
+                                       std::uint32_t pixel) {
+    static_assert(Edge >= 4 && Edge <= 8);
+    const std::uint32_t four[4] = {pixel, pixel, pixel, pixel};
+    for (int y = 0; y < Edge; ++y, at += stride) {
+        std::memcpy(at, four, sizeof four);
+        std::memcpy(at + Edge - 4, four, sizeof four);
+    }
+}
+
+template <int Edge>
+inline void TPixelSurface::PrefetchSquare(const std::uint32_t* at, std::ptrdiff_t stride) {
+#if defined(__GNUC__)
+    for (int y = 0; y < Edge; ++y, at += stride) __builtin_prefetch(at, 1);
+#else
+    (void)at;
+    (void)stride;
+#endif
+}
+
 template <int Edge> inline void TPixelSurface::FillSquare(const TRect& r) {
     if (r.Left < 0 || r.Top < 0 || r.Left > pixelWidth_ - Edge || r.Top > pixelHeight_ - Edge)
         return Fill(r.Left, r.Top, r.Right, r.Bottom, brush_); // clipped, or no buffer
-    // A row is one 16-byte store of four pixels or two that overlap, never a pixel beyond it.
-    static_assert(Edge >= 4 && Edge <= 8);
-    const std::uint32_t four[4] = {brush_, brush_, brush_, brush_};
-    const std::ptrdiff_t stride = stride_; // a local: the pixel stores cannot change it
-    std::uint32_t* row = bits_ + std::ptrdiff_t(r.Top) * stride + r.Left;
-    for (int y = 0; y < Edge; ++y, row += stride) {
-        std::memcpy(row, four, sizeof four);
-        std::memcpy(row + Edge - 4, four, sizeof four);
-    }
+    WriteSquare<Edge>(bits_ + std::ptrdiff_t(r.Top) * stride_ + r.Left, stride_, brush_);
     dirty_ = Union(dirty_, r);
 }
 
-// Up to BoardColumns cells, 1 or more.
 template <int Edge>
 inline void TPixelSurface::FillSquaresInRow(const TCellGeometry& geometry, int y,
                                             const int* columns, const TColor* colours, int count) {
@@ -127,53 +144,40 @@ inline void TPixelSurface::FillSquaresInRow(const TCellGeometry& geometry, int y
         for (int i = 0; i < count; ++i) FillCell(geometry, columns[i], y, colours[i]);
         return;
     }
-    // The squares that lie wholly inside, as offsets in a pixel row; the others go the clipped
-    // way.
-    int lefts[BoardColumns];
-    std::uint32_t pixels[BoardColumns];
-    int inside = 0;
+    const std::ptrdiff_t stride = stride_; // a local: the pixel stores cannot change it
+    std::uint32_t* const band = bits_ + std::ptrdiff_t(top) * stride;
+    int first = pixelWidth_, last = -1; // the leftmost and rightmost square written directly
+    // Rows are painted top to bottom and most squares of a busy board change, so the square below
+    // each one is asked for while this row is written: the next row's stores then find their
+    // lines on the way instead of each waiting for memory.
+    const std::ptrdiff_t below = std::ptrdiff_t(geometry.CellSize) * stride;
+    const bool prefetchBelow = top + geometry.CellSize <= pixelHeight_ - Edge;
     for (int i = 0; i < count; ++i) {
         const TRect r = geometry.CellRect(columns[i], y);
+        const std::uint32_t pixel = PixelOf(colours[i]);
         if (r.Left < 0 || r.Left > pixelWidth_ - Edge) {
-            Fill(r.Left, r.Top, r.Right, r.Bottom, PixelOf(colours[i]));
+            Fill(r.Left, r.Top, r.Right, r.Bottom, pixel);
             continue;
         }
-        lefts[inside] = r.Left;
-        pixels[inside] = PixelOf(colours[i]);
-        ++inside;
+        WriteSquare<Edge>(band + r.Left, stride, pixel);
+        if (prefetchBelow) PrefetchSquare<Edge>(band + below + r.Left, stride);
+        first = std::min(first, r.Left);
+        last = std::max(last, r.Left);
     }
     brush_ = PixelOf(colours[count - 1]);
-    if (inside == 0) return;
-    const std::ptrdiff_t stride = stride_;
-    std::uint32_t* row = bits_ + std::ptrdiff_t(top) * stride;
-    for (int line = 0; line < Edge; ++line, row += stride) {
-        for (int i = 0; i < inside; ++i) {
-            const std::uint32_t four[4] = {pixels[i], pixels[i], pixels[i], pixels[i]};
-            std::memcpy(row + lefts[i], four, sizeof four);
-            std::memcpy(row + lefts[i] + Edge - 4, four, sizeof four);
-        }
-    }
-    // Left to right, so the first and the last square bound what was written.
-    dirty_ = Union(dirty_, {lefts[0], top, lefts[inside - 1] + Edge, top + Edge});
+    if (last >= 0) dirty_ = Union(dirty_, {first, top, last + Edge, top + Edge});
 }
 
 inline void TPixelSurface::FillCellsInRow(const TCellGeometry& geometry, int y, const int* columns,
                                           const TColor* colours, int count) {
-    // At most a board row at a time, which is what the square writer keeps room for.
-    for (int start = 0; start < count; start += BoardColumns) {
-        const int n = std::min(BoardColumns, count - start);
-        const int* c = columns + start;
-        const TColor* k = colours + start;
-        if (geometry == TCellGeometry{5, 0}) {
-            FillSquaresInRow<4>(geometry, y, c, k, n);
-        } else if (geometry == TCellGeometry{7, 0}) {
-            FillSquaresInRow<6>(geometry, y, c, k, n);
-        } else if (geometry == TCellGeometry{10, 1}) {
-            FillSquaresInRow<7>(geometry, y, c, k, n);
-        } else {
-            for (int i = 0; i < n; ++i) FillCell(geometry, c[i], y, k[i]);
-        }
-    }
+    if (count <= 0) return;
+    if (geometry == TCellGeometry{5, 0})
+        return FillSquaresInRow<4>(geometry, y, columns, colours, count);
+    if (geometry == TCellGeometry{7, 0})
+        return FillSquaresInRow<6>(geometry, y, columns, colours, count);
+    if (geometry == TCellGeometry{10, 1})
+        return FillSquaresInRow<7>(geometry, y, columns, colours, count);
+    for (int i = 0; i < count; ++i) FillCell(geometry, columns[i], y, colours[i]);
 }
 
 inline void TPixelSurface::FillCell(const TCellGeometry& geometry, int x, int y, TColor colour) {

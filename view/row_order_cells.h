@@ -49,7 +49,8 @@ public:
     }
 
 private:
-    // A colour is 0x00BBGGRR; the byte above it marks a cell that holds a paint.
+    // A colour is 0x00BBGGRR; the byte above it marks a cell that holds a paint (its top bit is
+    // what HeldBits reads).
     static constexpr std::uint32_t ColourBits = 0x00FFFFFF;
     static constexpr std::uint32_t HeldMark = 0xFF000000;
     static constexpr std::uint32_t Free = 0;
@@ -58,7 +59,7 @@ private:
     static std::uint64_t HeldBits(const std::array<std::uint32_t, BoardColumns>& cells, int first) {
         const int count = std::min(64, BoardColumns - first);
         std::uint64_t bits = 0;
-        for (int i = 0; i < count; ++i) bits |= std::uint64_t{cells[first + i] != Free} << i;
+        for (int i = 0; i < count; ++i) bits |= std::uint64_t{cells[first + i] >> 31} << i;
         return bits;
     }
 
