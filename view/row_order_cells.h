@@ -15,6 +15,11 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quorvel {
 
@@ -24,6 +29,7 @@ public:
     void Hold(int x, int y, TColor colour) {
         assert(OnBoard(x, y));
         held_[y - BoardMinY][x - BoardMinX] = (colour & ColourBits) | HeldMark;
+        rowHolds_[y - BoardMinY] = true;
     }
 
     // Paints every held cell with DrawCell, row by row, and forgets them.
@@ -31,6 +37,7 @@ public:
         std::array<int, BoardColumns> columns;
         std::array<TColor, BoardColumns> colours;
         for (int row = 0; row < BoardRows; ++row) {
+            if (!std::exchange(rowHolds_[row], false)) continue;
             std::array<std::uint32_t, BoardColumns>& cells = held_[row];
             int count = 0;
             for (int first = 0; first < BoardColumns; first += 64) {
@@ -55,15 +62,27 @@ private:
     static constexpr std::uint32_t HeldMark = 0xFF000000;
     static constexpr std::uint32_t Free = 0;
 
-    // Bit i for cell first + i, up to 64 cells, of the cells of one row that hold a paint.
+    // Bit i for cell first + i, up to 64 cells, of the cells of one row that hold a paint: the
+    // top bits of the entries, four at a time where the processor gathers them in one step.
     static std::uint64_t HeldBits(const std::array<std::uint32_t, BoardColumns>& cells, int first) {
         const int count = std::min(64, BoardColumns - first);
         std::uint64_t bits = 0;
-        for (int i = 0; i < count; ++i) bits |= std::uint64_t{cells[first + i] >> 31} << i;
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= count; i += 4) {
+            const __m128i four =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells.data() + first + i));
+            bits |= std::uint64_t(_mm_movemask_ps(_mm_castsi128_ps(four))) << i;
+        }
+#endif
+        for (; i < count; ++i) bits |= std::uint64_t{cells[first + i] >> 31} << i;
         return bits;
     }
 
     std::array<std::array<std::uint32_t, BoardColumns>, BoardRows> held_{};
+    // Set for a row with a held cell, so that a quiet board's rows are not searched. A flag of its
+    // own for each row, set without reading it: no paint waits for the one before.
+    std::array<bool, BoardRows> rowHolds_{};
 };
 
 } // namespace quorvel
