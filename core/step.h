@@ -37,7 +37,8 @@ TStepReport StepWith(TBoard& board, const TRuleSet& rules, std::int32_t birthCap
                      TStepKernel kernel = FastestStepKernel());
 
 // `steps` steps with nothing painted: the board, its marks and the counter end as that many calls
-// of StepWith with a TDiscardingSink would leave them. Returns the report of the last step.
+// of StepWith with a TDiscardingSink would leave them. Returns the report of the last step (an
+// empty report when `steps` is 0 or less, with nothing changed).
 TStepReport StepUnpainted(TBoard& board, const TRuleSet& rules, std::int32_t birthCap,
                           std::int32_t& generation, std::int64_t steps,
                           TStepKernel kernel = FastestStepKernel());
