@@ -75,10 +75,14 @@ protected:
     static constexpr int W = 23, H = 13, Margin = 4, Stride = W + 2 * Margin + 3;
 
     PixelSurface() : Buffer(std::size_t(Stride) * (H + 2 * Margin), Guard) {
+        FillBlank();
+        Surface.Attach(&At(0, 0), W, H, Stride);
+    }
+    // Every pixel of the surface blank, written into the buffer directly, not through the surface.
+    void FillBlank() {
         for (int y = 0; y < H; ++y) {
             for (int x = 0; x < W; ++x) At(x, y) = Blank;
         }
-        Surface.Attach(&At(0, 0), W, H, Stride);
     }
     std::uint32_t& At(int x, int y) {
         return Buffer[std::size_t(y + Margin) * Stride + std::size_t(x + Margin)];
@@ -235,17 +239,17 @@ TEST_F(PixelSurface, MatchesThePerPixelReferenceOnRandomFillsAndLines) {
     }
 }
 
+// The window's three cell geometries and one the fast path does not know.
+constexpr TCellGeometry CellGeometries[] = {{5, 0}, {7, 0}, {10, 1}, {6, 2}};
+
 // A cell filled directly, for each of the window's cell sizes and one the fast path does not
 // know, against the brush and rectangle fill of the per-pixel reference: cells inside, cut at
 // every edge and wholly outside; the same pixels, dirty rectangle and brush afterwards.
 TEST_F(PixelSurface, FillCellPaintsWhatTheBrushAndCellRectangleWould) {
-    for (const TCellGeometry geometry :
-         {TCellGeometry{5, 0}, TCellGeometry{7, 0}, TCellGeometry{10, 1}, TCellGeometry{6, 2}}) {
+    for (const TCellGeometry geometry : CellGeometries) {
         SCOPED_TRACE(geometry.CellSize);
         TReferenceSurface reference(W, H, Blank);
-        for (int y = 0; y < H; ++y) {
-            for (int x = 0; x < W; ++x) At(x, y) = Blank;
-        }
+        FillBlank();
         Surface.TakeDirty();
         std::mt19937 random(geometry.CellSize);
         for (int i = 0; i < 300; ++i) {
@@ -267,13 +271,10 @@ TEST_F(PixelSurface, FillCellPaintsWhatTheBrushAndCellRectangleWould) {
 // A row of cells at a time, as the window paints a step: random rows and sets of columns, left
 // to right, inside and cut at every edge, against the brush and rectangle fill of each cell.
 TEST_F(PixelSurface, FillCellsInRowPaintsWhatFillingEachCellWould) {
-    for (const TCellGeometry geometry :
-         {TCellGeometry{5, 0}, TCellGeometry{7, 0}, TCellGeometry{10, 1}, TCellGeometry{6, 2}}) {
+    for (const TCellGeometry geometry : CellGeometries) {
         SCOPED_TRACE(geometry.CellSize);
         TReferenceSurface reference(W, H, Blank);
-        for (int y = 0; y < H; ++y) {
-            for (int x = 0; x < W; ++x) At(x, y) = Blank;
-        }
+        FillBlank();
         Surface.TakeDirty();
         std::mt19937 random(geometry.CellSize);
         for (int i = 0; i < 200; ++i) {
